@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/DisplayObject.h"
+#include "runtime/Graphics.h"
+
+namespace runtime {
+
+// A display object that draws vector artwork and holds no children.
+class Shape : public DisplayObject {
+public:
+    Shape() = default;
+    explicit Shape(GraphicsPtr graphics) : m_graphics(std::move(graphics)) { }
+
+    std::string className() const override { return "flash.display::Shape"; }
+
+    const GraphicsPtr& graphics() const { return m_graphics; }
+    void setGraphics(GraphicsPtr g) { m_graphics = std::move(g); }
+
+    Rect localBounds() const override { return m_graphics ? m_graphics->bounds : Rect {}; }
+
+private:
+    GraphicsPtr m_graphics;
+};
+
+using ShapePtr = std::shared_ptr<Shape>;
+
+}

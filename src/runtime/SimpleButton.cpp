@@ -1,0 +1,44 @@
+#include "runtime/SimpleButton.h"
+
+namespace runtime {
+
+void SimpleButton::setStates(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hit)
+{
+    m_up = std::move(up);
+    m_over = std::move(over);
+    m_down = std::move(down);
+    m_hit = std::move(hit);
+}
+
+DisplayObjectPtr SimpleButton::currentStateObject() const
+{
+    switch (m_state) {
+    case State::Over:
+        return m_over ? m_over : m_up;
+    case State::Down:
+        return m_down ? m_down : m_up;
+    case State::Up:
+        break;
+    }
+    return m_up;
+}
+
+Rect SimpleButton::localBounds() const
+{
+    auto shown = currentStateObject();
+    if (!shown)
+        return {};
+    return shown->transformMatrix().map(shown->localBounds());
+}
+
+bool SimpleButton::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
+{
+    if (!m_hit)
+        return DisplayObject::hitTestPoint(stageX, stageY, shapeFlag);
+    // The hit state is not on the display list: map the point into this
+    // button's space and test the state's box there.
+    Point local = concatenatedMatrix().inverted().apply({ stageX, stageY });
+    return m_hit->transformMatrix().map(m_hit->localBounds()).contains(local.x, local.y);
+}
+
+}

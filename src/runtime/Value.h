@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace runtime {
+
+class Object;
+class Function;
+using ObjectPtr = std::shared_ptr<Object>;
+using FunctionPtr = std::shared_ptr<Function>;
+
+// The script value: undefined, null, Boolean, int, uint, Number, String,
+// object or Function. int, uint and Number stay distinct types; the
+// conversions follow the script language's rules.
+class Value {
+public:
+    enum class Type { Undefined, Null, Boolean, Int, Uint, Number, String, Object, Function };
+
+    struct NullTag {};
+    static constexpr NullTag null {};
+
+    Value() = default;
+    Value(NullTag) : m_data(NullTag {}) { }
+    Value(bool b) : m_data(b) { }
+    Value(int32_t i) : m_data(i) { }
+    Value(uint32_t u) : m_data(u) { }
+    Value(double d) : m_data(d) { }
+    Value(std::string s) : m_data(std::move(s)) { }
+    Value(const char* s) : m_data(std::string(s)) { }
+    Value(std::string_view s) : m_data(std::string(s)) { }
+    // A null pointer becomes the null value.
+    Value(ObjectPtr o);
+    Value(FunctionPtr f);
+    template<typename T>
+        requires(std::is_base_of_v<Object, T> && !std::is_base_of_v<Function, T>)
+    Value(std::shared_ptr<T> o) : Value(ObjectPtr(std::move(o))) { }
+    template<typename T>
+        requires(std::is_base_of_v<Function, T> && !std::is_same_v<Function, T>)
+    Value(std::shared_ptr<T> f) : Value(FunctionPtr(std::move(f))) { }
+    // Avoid accidental conversions to bool.
+    Value(const void*) = delete;
+
+    static Value undefined() { return Value(); }
+
+    Type type() const;
+    bool isUndefined() const { return std::holds_alternative<std::monostate>(m_data); }
+    bool isNull() const { return std::holds_alternative<NullTag>(m_data); }
+    // undefined or null.
+    bool isNullish() const { return isUndefined() || isNull(); }
+    bool isBoolean() const { return std::holds_alternative<bool>(m_data); }
+    bool isInt() const { return std::holds_alternative<int32_t>(m_data); }
+    bool isUint() const { return std::holds_alternative<uint32_t>(m_data); }
+    bool isNumber() const { return std::holds_alternative<double>(m_data); }
+    // int, uint or Number.
+    bool isNumeric() const { return isInt() || isUint() || isNumber(); }
+    bool isString() const { return std::holds_alternative<std::string>(m_data); }
+    bool isObject() const { return std::holds_alternative<ObjectPtr>(m_data); }
+    bool isFunction() const { return std::holds_alternative<FunctionPtr>(m_data); }
+
+    // The script conversions.
+    bool toBoolean() const;
+    double toNumber() const;
+    int32_t toInt() const;
+    uint32_t toUint() const;
+    std::string toString() const;
+
+    // The object (or Function, which is an object too); null for any other value.
+    ObjectPtr asObject() const;
+    FunctionPtr asFunction() const;
+    template<typename T>
+    std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(asObject()); }
+
+    // Raw access for values known to hold that type.
+    bool boolean() const { return std::get<bool>(m_data); }
+    int32_t intValue() const { return std::get<int32_t>(m_data); }
+    uint32_t uintValue() const { return std::get<uint32_t>(m_data); }
+    double number() const { return std::get<double>(m_data); }
+    const std::string& string() const { return std::get<std::string>(m_data); }
+
+    // Strict equality (===): numbers compare by value whatever their type,
+    // objects by identity.
+    bool strictEquals(const Value& other) const;
+    // Loose equality (==) with the script language's coercions.
+    bool looseEquals(const Value& other) const;
+
+    bool operator==(const Value& other) const { return strictEquals(other); }
+
+private:
+    std::variant<std::monostate, NullTag, bool, int32_t, uint32_t, double, std::string, ObjectPtr, FunctionPtr> m_data;
+};
+
+// Conversions shared by Value and by code that holds plain C++ numbers.
+double stringToNumber(std::string_view text);
+int32_t numberToInt(double d);
+uint32_t numberToUint(double d);
+// The shortest text that reads back as the same Number, as the runtime prints it.
+std::string numberToString(double d);
+
+// The name of a value's type, as error messages print it.
+const char* typeName(Value::Type);
+
+}
