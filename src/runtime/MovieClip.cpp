@@ -23,8 +23,7 @@ std::string MovieClip::currentLabel() const { return {}; }
 void MovieClip::addFrameScript(int index, const FunctionPtr& script) { m_impl->scripts[index] = script; }
 void MovieClip::setDefinition(SymbolDefinitionPtr definition) { m_definition = std::move(definition); }
 void MovieClip::declareChild(const std::string&, std::function<void(const DisplayObjectPtr&)>) { }
-void MovieClip::advanceFrame() { }
-void MovieClip::runPendingScript() { }
+void MovieClip::runTimelinePhase(DisplayObjectContainer&) { }
 
 Value MovieClip::getProperty(std::string_view name) const
 {

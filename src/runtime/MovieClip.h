@@ -55,10 +55,10 @@ public:
         declareChild(instanceName, [&field](const DisplayObjectPtr& child) { field = std::dynamic_pointer_cast<T>(child); });
     }
 
-    // The player's timeline phase: advance one frame when playing.
-    void advanceFrame();
-    // Runs the script made pending by entering a frame, if any.
-    void runPendingScript();
+    // The player's timeline phase over the display list below the stage:
+    // playing clips advance one frame, parents before children, then the
+    // pending frame scripts run.
+    static void runTimelinePhase(DisplayObjectContainer& stage);
 
     Value getProperty(std::string_view name) const override;
 

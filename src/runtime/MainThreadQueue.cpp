@@ -1,0 +1,41 @@
+#include "runtime/MainThreadQueue.h"
+
+#include "runtime/EventDispatcher.h"
+
+namespace runtime {
+
+MainThreadQueue& MainThreadQueue::instance()
+{
+    static MainThreadQueue queue;
+    return queue;
+}
+
+void MainThreadQueue::post(std::function<void()> task)
+{
+    std::lock_guard lock(m_mutex);
+    m_tasks.push_back(std::move(task));
+}
+
+void MainThreadQueue::drain()
+{
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(m_mutex);
+        batch.swap(m_tasks);
+    }
+    for (auto& task : batch) {
+        try {
+            task();
+        } catch (const std::exception& error) {
+            reportScriptError(error);
+        }
+    }
+}
+
+bool MainThreadQueue::empty() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_tasks.empty();
+}
+
+}

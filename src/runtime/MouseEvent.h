@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/Event.h"
+
+namespace runtime {
+
+class MouseEvent : public Event {
+public:
+    static constexpr const char* CLICK = "click";
+    static constexpr const char* MOUSE_DOWN = "mouseDown";
+    static constexpr const char* MOUSE_UP = "mouseUp";
+
+    MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double localX = 0, double localY = 0)
+        : Event(std::move(type), bubbles, cancelable), m_localX(localX), m_localY(localY) { }
+
+    std::string className() const override { return "flash.events::MouseEvent"; }
+
+    double localX() const { return m_localX; }
+    double localY() const { return m_localY; }
+    double stageX() const { return m_stageX; }
+    double stageY() const { return m_stageY; }
+    void setStagePosition(double x, double y) { m_stageX = x; m_stageY = y; }
+
+private:
+    double m_localX, m_localY;
+    double m_stageX = 0, m_stageY = 0;
+};
+
+}
