@@ -32,9 +32,18 @@ struct Paint {
     double radius = 0;
 };
 
-// One path of a vector shape, in SVG path syntax, with its paint.
+// One drawing command of a path, in the shape's own space.
+struct PathCommand {
+    enum class Op { MoveTo, LineTo, QuadTo, CubicTo, Close };
+    Op op = Op::MoveTo;
+    // MoveTo/LineTo: points[0]; QuadTo: control, end; CubicTo: two controls, end.
+    Point points[3];
+};
+
+// One path of a vector shape with its paint. The animation file writes
+// paths in SVG path syntax; the loader turns them into commands.
 struct VectorPath {
-    std::string svg;
+    std::vector<PathCommand> commands;
     Paint fill;
     Paint stroke;
     double strokeWidth = 1;
