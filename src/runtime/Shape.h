@@ -17,6 +17,7 @@ public:
     void setGraphics(GraphicsPtr g) { m_graphics = std::move(g); }
 
     Rect localBounds() const override { return m_graphics ? m_graphics->bounds : Rect {}; }
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
 private:
     GraphicsPtr m_graphics;

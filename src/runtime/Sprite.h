@@ -17,6 +17,7 @@ public:
     void setGraphics(GraphicsPtr g) { m_graphics = std::move(g); }
 
     Rect localBounds() const override;
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
     Value getProperty(std::string_view name) const override;
     void setProperty(std::string_view name, const Value& value) override;
