@@ -1,0 +1,13 @@
+#include "app/HeadlessPlatform.h"
+
+#include "runtime/Clock.h"
+
+namespace app {
+
+void HeadlessPlatform::wait(double ms)
+{
+    if (ms > 0)
+        runtime::Clock::instance().advance(ms);
+}
+
+}
