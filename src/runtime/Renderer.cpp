@@ -11,6 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig, which cairo asks for the text font, keeps allocations for the
+// life of the process and never frees them. Leak checks in sanitizer builds
+// are about our own code, so LeakSanitizer is told to pass over those.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace runtime {
 
 namespace {
