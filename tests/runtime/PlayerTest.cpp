@@ -114,3 +114,22 @@ TEST(HeadlessDriver, FindsObjectsByNamePath)
     EXPECT_EQ(driver.findByName("continues"), button);
     EXPECT_EQ(driver.findByName("absent"), nullptr);
 }
+
+TEST(Player, TickRunsADueFrameAndSkipsMissedOnes)
+{
+    Player player({ .clock = Clock::Mode::Virtual });
+    auto& clock = Clock::instance();
+
+    clock.advance(10);
+    EXPECT_NEAR(player.tick(), 1000.0 / 30 - 10, 1e-9);
+    EXPECT_EQ(player.frameCount(), 0u);
+
+    clock.advance(30);
+    EXPECT_NEAR(player.tick(), 2000.0 / 30 - 40, 1e-9);
+    EXPECT_EQ(player.frameCount(), 1u);
+
+    // Far behind: one frame now, the next a whole period later.
+    clock.advance(200);
+    EXPECT_NEAR(player.tick(), 1000.0 / 30, 1e-9);
+    EXPECT_EQ(player.frameCount(), 2u);
+}
