@@ -29,7 +29,8 @@ public:
     // Moves a virtual clock to the end of the current frame, which lasts
     // 1000 / frameRate ms; ignored by a real clock.
     void advanceFrame(double frameRate);
-    // When the current virtual frame ends at the given frame rate.
+    // When the current virtual frame ends at the given frame rate; on a
+    // real clock, one period from now.
     double nextFrameMs(double frameRate) const;
 
 private:

@@ -22,6 +22,8 @@ Player::Player(const PlayerOptions& options)
 void Player::setDocument(DisplayObjectPtr document, const std::function<void()>& construct)
 {
     m_document = std::move(document);
+    if (m_document->name().empty())
+        m_document->setName("root1");
     m_stage->addChildAt(m_document, 0);
     if (!construct)
         return;

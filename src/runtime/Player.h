@@ -43,7 +43,8 @@ public:
     void setRenderCallback(RenderCallback render) { m_render = std::move(render); }
 
     // Adds the document as the stage's first child, then runs its script
-    // constructor (which may read its stage) in an error trap.
+    // constructor (which may read its stage) in an error trap. A document
+    // without a name is named "root1", as the main timeline is.
     void setDocument(DisplayObjectPtr document, const std::function<void()>& construct);
 
     // One iteration of the loop, at the clock's current time.

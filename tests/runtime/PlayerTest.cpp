@@ -54,6 +54,7 @@ TEST(Player, DocumentIsTheStagesFirstChildBeforeItsConstructorRuns)
     EXPECT_EQ(seenStage, &driver.stage());
     EXPECT_EQ(seenIndex, 0);
     EXPECT_EQ(driver.player().document(), document);
+    EXPECT_EQ(document->name(), "root1");
     EXPECT_TRUE(log.contains("TypeError: Error #1009: constructor failed"));
 }
 
