@@ -57,8 +57,10 @@ TEST(Bundle, MissingExtensionWarnsOnceAndIsNeverAskedForAgain)
     EXPECT_EQ(nativeStub.contextInitializerCalls, 0);
     EXPECT_EQ(log.lines().size(), 1u);
 
-    // Activation finds no advertisement object and does nothing.
+    // Activation finds no advertisement object and does nothing; a status
+    // listener has no context to go to.
     activateApplication();
+    bundle->addEventListener(runtime::closure([] {}));
     EXPECT_EQ(log.lines().size(), 1u);
 }
 

@@ -229,7 +229,10 @@ TEST_F(FeatureObjects, PromotionAnswersAndPassesEveryEventToItsListener)
     EXPECT_TRUE(promotion->GetMoreGame());
     nativeStubFeaturedGameAnswer = 0;
     EXPECT_FALSE(promotion->GetMoreGame());
-    EXPECT_EQ(nativeStubCallsOf("ShowFeaturedGame"), 2u);
+    // A call that yields no result reads as false.
+    nativeStubFeaturedGameAnswer = 2;
+    EXPECT_FALSE(promotion->GetMoreGame());
+    EXPECT_EQ(nativeStubCallsOf("ShowFeaturedGame"), 3u);
 
     Calls calls;
     promotion->SetListener(calls.callback());

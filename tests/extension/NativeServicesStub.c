@@ -54,6 +54,8 @@ static FREObject showFeaturedGame(FREContext ctx, void* functionData, uint32_t a
 {
     (void)ctx;
     record("ShowFeaturedGame", functionData, &promotionTag, argc, argv);
+    if (nativeStubFeaturedGameAnswer > 1)
+        return NULL;
     return booleanResult(nativeStubFeaturedGameAnswer);
 }
 

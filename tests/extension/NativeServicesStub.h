@@ -34,7 +34,8 @@ typedef struct StubRecord {
 } StubRecord;
 
 extern StubRecord nativeStub;
-/* What "ShowFeaturedGame" answers; 0 or 1 (1 at registration). */
+/* What "ShowFeaturedGame" answers: 0 or 1 as a Boolean (1 at
+ * registration), any other value no result at all. */
 extern uint32_t nativeStubFeaturedGameAnswer;
 
 /* Resets the record and registers the stub as "com.air.native". */
