@@ -26,7 +26,8 @@ public:
     bool useHandCursor() const { return m_useHandCursor; }
     void setUseHandCursor(bool v) { m_useHandCursor = v; }
 
-    Rect localBounds() const override;
+    Rect localBounds() const override { return transformedBounds(Matrix {}); }
+    Rect transformedBounds(const Matrix& toTarget) const override;
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
 private:

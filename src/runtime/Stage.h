@@ -28,7 +28,8 @@ struct StageAlign {
     static constexpr const char* BOTTOM_RIGHT = "BR";
 };
 
-// The root of the display list. The document is its first child.
+// The root of the display list. The document is its first child: the
+// first object ever added to it, unless one is named with setDocument.
 class Stage : public DisplayObjectContainer {
 public:
     Stage(double width = 800, double height = 480, double frameRate = 30)
@@ -53,8 +54,16 @@ public:
     std::shared_ptr<InteractiveObject> focus() const { return m_focus.lock(); }
     void setFocus(const std::shared_ptr<InteractiveObject>& object) { m_focus = object; }
 
+    // The document, which is its own children's root; null before the
+    // first child comes.
+    DisplayObject* document() const { return m_document.lock().get(); }
+    void setDocument(const DisplayObjectPtr& document) { m_document = document; }
+
     Value getProperty(std::string_view name) const override;
     void setProperty(std::string_view name, const Value& value) override;
+
+protected:
+    void childAdded(const DisplayObjectPtr& child) override;
 
 private:
     std::string m_displayState = StageDisplayState::NORMAL;
@@ -64,6 +73,7 @@ private:
     double m_stageHeight;
     double m_frameRate;
     std::weak_ptr<InteractiveObject> m_focus;
+    std::weak_ptr<DisplayObject> m_document;
 };
 
 using StagePtr = std::shared_ptr<Stage>;
