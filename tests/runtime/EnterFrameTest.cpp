@@ -146,7 +146,8 @@ TEST_F(EnterFrameTest, ErrorOrStoppedEventInOneObjectDoesNotReachTheNext)
     }));
     first->start();
     second->start();
-    EXPECT_EQ(frame(), (Labels { "second" }));
+    second->addEventListener(Event::ENTER_FRAME, closure([this] { journal.push_back("second again"); }));
+    EXPECT_EQ(frame(), (Labels { "second", "second again" }));
     EXPECT_TRUE(log.contains("Error #1009"));
 }
 
