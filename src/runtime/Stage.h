@@ -4,12 +4,14 @@
 
 namespace runtime {
 
+// Values of Stage.displayState.
 struct StageDisplayState {
     static constexpr const char* FULL_SCREEN = "fullScreen";
     static constexpr const char* FULL_SCREEN_INTERACTIVE = "fullScreenInteractive";
     static constexpr const char* NORMAL = "normal";
 };
 
+// Values of Stage.scaleMode: how the stage's content fits the window.
 struct StageScaleMode {
     static constexpr const char* EXACT_FIT = "exactFit";
     static constexpr const char* NO_BORDER = "noBorder";
@@ -17,6 +19,7 @@ struct StageScaleMode {
     static constexpr const char* SHOW_ALL = "showAll";
 };
 
+// Values of Stage.align: where the content sits in a larger window.
 struct StageAlign {
     static constexpr const char* TOP = "T";
     static constexpr const char* BOTTOM = "B";
@@ -29,7 +32,8 @@ struct StageAlign {
 };
 
 // The root of the display list. The document is its first child: the
-// first object ever added to it, unless one is named with setDocument.
+// first object added to it while it has none, unless setDocument names
+// another.
 class Stage : public DisplayObjectContainer {
 public:
     Stage(double width = 800, double height = 480, double frameRate = 30)
