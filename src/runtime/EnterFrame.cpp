@@ -25,11 +25,11 @@ void EnterFrame::add(const std::shared_ptr<DisplayObject>& object)
     m_objects.push_back(object);
 }
 
-void EnterFrame::remove(const DisplayObject* object)
+void EnterFrame::remove(DisplayObject* object)
 {
     if (!object->m_inEnterFrame)
         return;
-    const_cast<DisplayObject*>(object)->m_inEnterFrame = false;
+    object->m_inEnterFrame = false;
     // Entries of objects that are already gone go too (an object being
     // destroyed no longer locks either).
     std::erase_if(m_objects, [object](const std::weak_ptr<DisplayObject>& entry) {

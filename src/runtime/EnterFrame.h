@@ -21,7 +21,7 @@ public:
     // Display objects register themselves when their first ENTER_FRAME
     // listener comes and leave when the last one goes.
     void add(const std::shared_ptr<DisplayObject>& object);
-    void remove(const DisplayObject* object);
+    void remove(DisplayObject* object);
     // One ENTER_FRAME pass over the current listeners.
     void dispatch();
     size_t size() const { return m_objects.size(); }
