@@ -1,14 +1,10 @@
 #include "runtime/Shape.h"
 
 #include "runtime/Renderer.h"
-#include "runtime/Sprite.h"
 
 namespace runtime {
 
-namespace {
-
-// Whether a stage point lies on artwork drawn in the object's own space.
-bool hitsArtwork(const DisplayObject& object, const Graphics& graphics, double stageX, double stageY)
+bool Shape::hitsArtwork(const DisplayObject& object, const Graphics& graphics, double stageX, double stageY)
 {
     Matrix toStage = object.concatenatedMatrix();
     // An object squashed to nothing covers no point.
@@ -30,24 +26,11 @@ bool hitsArtwork(const DisplayObject& object, const Graphics& graphics, double s
     return Renderer::hitTestGraphics(graphics, local);
 }
 
-}
-
 bool Shape::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
 {
     if (!shapeFlag)
         return DisplayObject::hitTestPoint(stageX, stageY, false);
     return m_graphics && hitsArtwork(*this, *m_graphics, stageX, stageY);
-}
-
-// A sprite's own artwork is tested exactly like a shape's, so its override
-// lives here beside the shape's; its children answer for themselves.
-bool Sprite::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
-{
-    if (!shapeFlag)
-        return DisplayObject::hitTestPoint(stageX, stageY, false);
-    if (m_graphics && hitsArtwork(*this, *m_graphics, stageX, stageY))
-        return true;
-    return DisplayObjectContainer::hitTestPoint(stageX, stageY, true);
 }
 
 }

@@ -19,6 +19,10 @@ public:
     Rect localBounds() const override { return m_graphics ? m_graphics->bounds : Rect {}; }
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
+    // Whether a stage point falls on the fills or strokes of artwork drawn
+    // in the object's own space. Sprites test their own artwork with it.
+    static bool hitsArtwork(const DisplayObject& object, const Graphics& graphics, double stageX, double stageY);
+
 private:
     GraphicsPtr m_graphics;
 };

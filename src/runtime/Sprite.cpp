@@ -1,11 +1,20 @@
 #include "runtime/Sprite.h"
 
+#include "runtime/Shape.h"
+
 namespace runtime {
 
-Rect Sprite::localBounds() const
+Rect Sprite::transformedBounds(const Matrix& toTarget) const
 {
-    Rect own = m_graphics ? m_graphics->bounds : Rect {};
-    return own.united(DisplayObjectContainer::localBounds());
+    Rect own = m_graphics ? toTarget.map(m_graphics->bounds) : Rect {};
+    return own.united(DisplayObjectContainer::transformedBounds(toTarget));
+}
+
+bool Sprite::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
+{
+    if (shapeFlag && m_graphics && Shape::hitsArtwork(*this, *m_graphics, stageX, stageY))
+        return true;
+    return DisplayObjectContainer::hitTestPoint(stageX, stageY, shapeFlag);
 }
 
 Value Sprite::getProperty(std::string_view name) const
