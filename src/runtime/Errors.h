@@ -60,6 +60,14 @@ public:
 // Error #1009: a property or method of a null object reference.
 [[noreturn]] void throwNullReference();
 
+// Error #3500 (an ArgumentError): the extension context has no native
+// function registered under this name.
+[[noreturn]] void throwNoSuchExtensionFunction(const std::string& functionName);
+
+// Error #3501 (an IllegalOperationError): the extension context has been
+// disposed.
+[[noreturn]] void throwExtensionContextDisposed();
+
 // The object, or the null-reference error when the pointer is null.
 template<typename T>
 T& checked(const std::shared_ptr<T>& pointer)
