@@ -31,7 +31,7 @@ size_t Dictionary::KeyHash::operator()(const Value& key) const
         return std::hash<std::string>()(key.string());
     case Value::Type::Object:
     case Value::Type::Function:
-        return std::hash<const void*>()(key.asObject().get());
+        return std::hash<const void*>()(key.objectAddress());
     }
     return 0;
 }

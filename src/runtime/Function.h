@@ -81,7 +81,7 @@ decltype(auto) convertArgument(std::span<const Value> args)
     else if constexpr (std::is_base_of_v<Object, A>) {
         auto object = v.as<A>();
         if (!object)
-            throw TypeError(1034, "Type Coercion failed: cannot convert argument to " + std::string(typeid(A).name()));
+            throwTypeCoercion(v.toString(), classNameOf(typeid(A)));
         return object;
     } else {
         static_assert(sizeof(A) == 0, "unsupported listener parameter type");

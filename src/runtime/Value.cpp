@@ -136,6 +136,15 @@ ObjectPtr Value::asObject() const
     return nullptr;
 }
 
+const Object* Value::objectAddress() const
+{
+    if (auto* o = std::get_if<ObjectPtr>(&m_data))
+        return o->get();
+    if (auto* f = std::get_if<FunctionPtr>(&m_data))
+        return f->get();
+    return nullptr;
+}
+
 FunctionPtr Value::asFunction() const
 {
     if (auto* f = std::get_if<FunctionPtr>(&m_data))
@@ -159,7 +168,7 @@ bool Value::strictEquals(const Value& other) const
         return string() == other.string();
     case Type::Object:
     case Type::Function:
-        return asObject() == other.asObject();
+        return objectAddress() == other.objectAddress();
     default:
         return false;
     }
@@ -174,7 +183,7 @@ bool Value::looseEquals(const Value& other) const
     bool objectA = isObject() || isFunction();
     bool objectB = other.isObject() || other.isFunction();
     if (objectA && objectB)
-        return asObject() == other.asObject();
+        return objectAddress() == other.objectAddress();
     if (isString() && other.isString())
         return string() == other.string();
     if (objectA)

@@ -35,3 +35,25 @@ TEST(Object, PropertyOfNullIsTheNullReferenceError)
     EXPECT_THROW(setPropertyOf(Value(), "x", 1), TypeError);
     EXPECT_THROW(setPropertyOf(Value(3), "x", 1), TypeError);
 }
+
+namespace {
+struct Clip : Object {
+    std::string className() const override { return "flash.display::MovieClip"; }
+};
+}
+
+TEST(Object, CoerceKeepsNullAndRejectsOtherClasses)
+{
+    auto clip = std::make_shared<Clip>();
+    ObjectPtr asObject = clip;
+    EXPECT_EQ(coerce<Clip>(asObject), clip);
+    EXPECT_EQ(coerce<Clip>(clip.get()), clip);
+    EXPECT_EQ(coerce<Clip>(ObjectPtr()), nullptr);
+    try {
+        coerce<Clip>(std::make_shared<Object>());
+        FAIL() << "no error";
+    } catch (const TypeError& error) {
+        EXPECT_EQ(error.errorID(), 1034);
+        EXPECT_EQ(error.message(), "Type Coercion failed: cannot convert [object Object] to Clip.");
+    }
+}
