@@ -6,13 +6,14 @@
 namespace runtime {
 
 namespace {
-// The index named by a property name, when the name is a canonical index.
+// The index named by a property name, when the name is a canonical index
+// (0 to 2^32 - 2); any other name is an ordinary property.
 bool parseIndex(std::string_view name, size_t& index)
 {
     if (name.empty() || (name.size() > 1 && name[0] == '0'))
         return false;
     auto result = std::from_chars(name.data(), name.data() + name.size(), index);
-    return result.ec == std::errc() && result.ptr == name.data() + name.size();
+    return result.ec == std::errc() && result.ptr == name.data() + name.size() && index < 4294967295u;
 }
 }
 

@@ -55,12 +55,12 @@ private:
 
 namespace detail {
 
-// Calls a C++ callable with the script arguments: no parameters, the
-// argument span, or one parameter that is an object type (an Event, say),
-// a Value, or a plain number, Boolean or text.
 // What a missing argument reads as; a reference to it copies nothing.
 extern const Value undefinedArgument;
 
+// Calls a C++ callable with the script arguments: no parameters, the
+// argument span, or one parameter that is an object type (an Event, say),
+// a Value, or a plain number, Boolean or text.
 template<typename Arg>
 decltype(auto) convertArgument(std::span<const Value> args)
 {

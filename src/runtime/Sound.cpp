@@ -2,6 +2,29 @@
 
 namespace runtime {
 
+namespace {
+Sound::SourceResolver& sourceResolver()
+{
+    static Sound::SourceResolver resolver;
+    return resolver;
+}
+}
+
+Sound::SourceResolver Sound::setSourceResolver(SourceResolver resolver)
+{
+    SourceResolver previous = std::move(sourceResolver());
+    sourceResolver() = std::move(resolver);
+    return previous;
+}
+
+void Sound::construct()
+{
+    if (sourceResolver()) {
+        if (auto source = sourceResolver()(className()))
+            m_source = std::move(*source);
+    }
+}
+
 SoundChannelPtr Sound::play(double startMs, int loops)
 {
     auto backend = AudioBackend::current();

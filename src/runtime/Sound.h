@@ -4,6 +4,8 @@
 #include "runtime/EventDispatcher.h"
 #include "runtime/SoundChannel.h"
 
+#include <functional>
+
 namespace runtime {
 
 class Sound;
@@ -14,7 +16,17 @@ using SoundPtr = std::shared_ptr<Sound>;
 // gives it its source. Playing goes to the current audio backend.
 class Sound : public EventDispatcher {
 public:
+    // Finds the source of a sound class by its class name ("bloodsplat");
+    // the player installs one that reads the animation file's library.
+    using SourceResolver = std::function<std::optional<SoundSource>(const std::string& className)>;
+    // Installs the resolver (empty removes it) and returns the previous one.
+    static SourceResolver setSourceResolver(SourceResolver resolver);
+
     std::string className() const override { return "flash.media::Sound"; }
+
+    // The script constructor (make<bloodsplat>()): takes the source the
+    // resolver gives for this class, when there is one.
+    void construct();
 
     const SoundSource& source() const { return m_source; }
     void setSource(SoundSource source) { m_source = std::move(source); }

@@ -81,3 +81,16 @@ TEST_F(SoundTest, NothingPlaysWithoutBackendSourceOrChannel)
     SoundMixer::stopAll();
     EXPECT_EQ(backend->stopAllCount(), 0);
 }
+
+TEST_F(SoundTest, MakeTakesTheSourceTheResolverGivesForTheClass)
+{
+    auto previousResolver = Sound::setSourceResolver([](const std::string& className) -> std::optional<SoundSource> {
+        if (className == "bloodsplat")
+            return SoundSource { "bloodsplat", "library/bloodsplat.wav" };
+        return std::nullopt;
+    });
+    auto sound = make<bloodsplat>();
+    EXPECT_EQ(sound->source().path, "library/bloodsplat.wav");
+    EXPECT_TRUE(make<Sound>()->source().id.empty());
+    Sound::setSourceResolver(std::move(previousResolver));
+}
