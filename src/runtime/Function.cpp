@@ -5,7 +5,7 @@
 namespace runtime {
 
 namespace detail {
-const Value undefinedArgument;
+constinit const Value undefinedArgument;
 }
 
 Value Function::apply(const Value& thisArg, const std::shared_ptr<Array>& args)
