@@ -1,6 +1,7 @@
 #include "runtime/ExtensionContext.h"
 
 #include "runtime/ContextHandles.h"
+#include "runtime/Errors.h"
 #include "runtime/ExtensionRegistry.h"
 #include "runtime/NativeCallFrame.h"
 #include "runtime/NativeExtension.h"
@@ -8,20 +9,6 @@
 #include <map>
 
 namespace runtime {
-
-namespace {
-
-[[noreturn]] void throwNoSuchMethod(const std::string& name)
-{
-    throw ArgumentError(3500, "The extension context does not have a method with the name " + name + ".");
-}
-
-[[noreturn]] void throwDisposed()
-{
-    throw IllegalOperationError(3501, "The extension context has already been disposed.");
-}
-
-}
 
 struct ExtensionContext::Impl {
     struct Entry {
@@ -84,10 +71,10 @@ ExtensionContextPtr ExtensionContext::createExtensionContext(const std::string& 
 Value ExtensionContext::call(const std::string& functionName, std::span<const Value> args)
 {
     if (m_impl->disposed)
-        throwDisposed();
+        throwExtensionContextDisposed();
     auto it = m_impl->functions.find(functionName);
     if (it == m_impl->functions.end())
-        throwNoSuchMethod(functionName);
+        throwNoSuchExtensionFunction(functionName);
     Impl::Entry entry = it->second;
 
     auto protector = self<ExtensionContext>();
@@ -103,7 +90,7 @@ Value ExtensionContext::call(const std::string& functionName, std::span<const Va
 void ExtensionContext::dispose()
 {
     if (m_impl->disposed)
-        throwDisposed();
+        throwExtensionContextDisposed();
     auto protector = self<ExtensionContext>();
     m_impl->disposed = true;
     m_impl->functions.clear();

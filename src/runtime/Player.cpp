@@ -25,6 +25,7 @@ void Player::setDocument(DisplayObjectPtr document, const std::function<void()>&
     if (m_document->name().empty())
         m_document->setName("root1");
     m_stage->addChildAt(m_document, 0);
+    m_stage->setDocument(m_document);
     if (!construct)
         return;
     try {
