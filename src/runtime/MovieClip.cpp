@@ -87,7 +87,8 @@ struct MovieClip::Impl {
     std::vector<std::pair<std::string, std::function<void(const DisplayObjectPtr&)>>> declared;
     int frame = 1;              // 1-based, over all scenes
     int pendingFrame = 0;       // the entered frame whose script waits; 0 for none
-    bool pendingSounds = false; // a new clip's frame 1 sounds wait with its script
+    // A new clip's frame 1 (its sounds and script) has not been entered yet.
+    bool firstFramePending = false;
     bool queued = false;
     int editing = 0;            // the timeline itself is changing the children
     uint64_t madeInPhase = 0;
@@ -96,7 +97,7 @@ struct MovieClip::Impl {
 MovieClip::MovieClip() : m_impl(std::make_unique<Impl>())
 {
     m_impl->madeInPhase = phaseCount();
-    m_impl->pendingSounds = true;
+    m_impl->firstFramePending = true;
     queuePending(1);
 }
 
@@ -302,7 +303,7 @@ void MovieClip::gotoFrame(int frame, bool play)
     if (frame == m_impl->frame)
         return;
     m_impl->pendingFrame = 0;
-    m_impl->pendingSounds = false;
+    m_impl->firstFramePending = false;
     if (moveTo(frame))
         runFrameScript(frame);
 }
@@ -313,7 +314,6 @@ void MovieClip::advance()
     if (total <= 1)
         return;
     int next = m_impl->frame >= total ? 1 : m_impl->frame + 1;
-    m_impl->pendingSounds = false;
     if (moveTo(next))
         queuePending(next);
 }
@@ -486,8 +486,8 @@ void MovieClip::runPendingScript()
     m_impl->pendingFrame = 0;
     if (frame != m_impl->frame)
         return;
-    if (m_impl->pendingSounds) {
-        m_impl->pendingSounds = false;
+    if (m_impl->firstFramePending) {
+        m_impl->firstFramePending = false;
         startSounds(frame);
     }
     runFrameScript(frame);
@@ -498,8 +498,11 @@ void MovieClip::runPendingScripts()
     auto& queue = pendingQueue();
     std::vector<MovieClipPtr> batch;
     // Scripts may make new clips; their first frame's scripts run in the
-    // same phase, before they first advance.
-    while (!queue.empty()) {
+    // same phase, before they first advance. A script that makes a new clip
+    // of its own kind each time would never let the phase end, so after a
+    // few rounds the rest waits for the next phase.
+    constexpr int maxRounds = 64;
+    for (int round = 0; round < maxRounds && !queue.empty(); ++round) {
         batch.clear();
         batch.reserve(queue.size());
         for (MovieClip* clip : queue) {
@@ -516,7 +519,8 @@ void MovieClip::runPendingScripts()
 void MovieClip::runTimelinePhase(DisplayObjectContainer& stage)
 {
     // The clips that were playing before the phase, parents before
-    // children. Clips made in this frame wait for the next one.
+    // children. Clips made in this frame, or whose first frame's script has
+    // not run yet, wait for the next one.
     uint64_t phase = phaseCount();
     std::vector<MovieClipPtr> playing;
     auto collect = [&](auto& self, const DisplayObjectContainer& container) -> void {
@@ -524,7 +528,8 @@ void MovieClip::runTimelinePhase(DisplayObjectContainer& stage)
             auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
             if (!asContainer)
                 continue;
-            if (auto* clip = dynamic_cast<MovieClip*>(asContainer); clip && clip->m_playing && clip->m_impl->madeInPhase < phase)
+            if (auto* clip = dynamic_cast<MovieClip*>(asContainer);
+                clip && clip->m_playing && clip->m_impl->madeInPhase < phase && !clip->m_impl->firstFramePending)
                 playing.push_back(std::static_pointer_cast<MovieClip>(child));
             self(self, *asContainer);
         }

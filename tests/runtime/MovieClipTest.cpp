@@ -430,3 +430,28 @@ TEST_F(MovieClipTest, ClipsWithScriptsOfTheirOwnAreFreedWhenDropped)
     EXPECT_TRUE(watch.expired());
     phase(); // the queue holds nothing of the freed clip
 }
+
+namespace {
+// Makes another of its kind from its first frame's script, for ever.
+struct Breeder : MovieClip {
+    static inline int made = 0;
+    void construct()
+    {
+        ++made;
+        addFrameScript(0, method<&Breeder::frame1>(this));
+    }
+    void frame1() { keep = make<Breeder>(); }
+    std::shared_ptr<Breeder> keep;
+};
+}
+
+TEST_F(MovieClipTest, ClipsMadeByFirstFrameScriptsCannotHoldThePhaseForEver)
+{
+    auto first = make<Breeder>();
+    phase();
+    int afterOne = Breeder::made;
+    EXPECT_GT(afterOne, 2) << "new clips' first frames run in the same phase";
+    EXPECT_LT(afterOne, 1000);
+    phase();
+    EXPECT_GT(Breeder::made, afterOne) << "the rest waits for the next phase";
+}
