@@ -16,11 +16,12 @@ namespace {
 
 // The clips whose entered frame still waits for its script, in the order
 // they entered it (so parents before children). Raw pointers: a clip
-// leaves the queue in its destructor.
+// leaves the queue in its destructor. Never destroyed, so that clips held
+// by other static objects can still leave it at exit.
 std::vector<MovieClip*>& pendingQueue()
 {
-    static std::vector<MovieClip*> queue;
-    return queue;
+    static auto* queue = new std::vector<MovieClip*>;
+    return *queue;
 }
 
 // Counts finished timeline phases. A clip remembers the count it was made
