@@ -1,6 +1,8 @@
 #include "runtime/Library.h"
 
 #include "runtime/ClassRegistry.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Sound.h"
 
 namespace runtime {
 
@@ -38,6 +40,24 @@ SymbolDefinitionPtr Library::findByClass(std::string_view className) const
 {
     auto it = m_byClass.find(ClassRegistry::normalize(className));
     return it == m_byClass.end() ? nullptr : it->second;
+}
+
+void Library::connectSounds()
+{
+    Sound::setSourceResolver([this](const std::string& className) -> std::optional<SoundSource> {
+        auto symbol = findByClass(className);
+        if (!symbol || symbol->kind != SymbolDefinition::Kind::Sound)
+            return std::nullopt;
+        return SoundSource { symbol->id, symbol->soundPath };
+    });
+    MovieClip::setFrameSoundHook([this](MovieClip&, const std::string& soundId) {
+        auto symbol = find(soundId);
+        if (!symbol || symbol->kind != SymbolDefinition::Kind::Sound)
+            return;
+        auto sound = std::make_shared<Sound>();
+        sound->setSource({ symbol->id, symbol->soundPath });
+        sound->play();
+    });
 }
 
 }
