@@ -832,10 +832,16 @@ private:
         if (lowerExtension(file) != ".png")
             fail(at, quote(name) + " is not a PNG file; bitmaps must be .png files");
 
+        // The decoder reports most faults as a lack of memory, so a file that
+        // is no PNG at all is told apart here by its signature.
+        char signature[8] = {};
+        std::ifstream(file, std::ios::binary).read(signature, sizeof signature);
+        if (std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0)
+            fail(at, quote(name) + " is not a PNG image");
         SurfacePtr surface(cairo_image_surface_create_from_png(file.c_str()));
         cairo_status_t status = cairo_surface_status(surface.get());
         if (status != CAIRO_STATUS_SUCCESS)
-            fail(at, quote(name) + " is not a readable PNG image (" + cairo_status_to_string(status) + ")");
+            fail(at, quote(name) + " is a damaged PNG image that cannot be decoded (cairo: " + cairo_status_to_string(status) + ")");
         int width = cairo_image_surface_get_width(surface.get());
         int height = cairo_image_surface_get_height(surface.get());
         if (cairo_image_surface_get_format(surface.get()) != CAIRO_FORMAT_ARGB32) {
@@ -953,6 +959,8 @@ private:
 LoadResult AnimationLoader::parse(std::string_view text, const fs::path& file)
 {
     const std::string name = file.string();
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return LoadError { name, "$", "the file is empty" };
     try {
         Json root = Json::parse(text.begin(), text.end(), DuplicateKeyCheck());
         return Reader(file).read(root);
