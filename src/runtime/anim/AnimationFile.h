@@ -26,6 +26,8 @@ struct AnimationFile {
     // The id of the movie clip that is the main timeline.
     std::string documentSymbol;
     std::map<std::string, SymbolDefinitionPtr, std::less<>> symbols;
+    // Class name -> id of the symbol bound to it; no two symbols share a class.
+    std::map<std::string, std::string, std::less<>> classes;
 
     SymbolDefinitionPtr symbol(std::string_view id) const
     {
@@ -33,15 +35,11 @@ struct AnimationFile {
         return it == symbols.end() ? nullptr : it->second;
     }
     SymbolDefinitionPtr document() const { return symbol(documentSymbol); }
-    // The symbol bound to a class name ("path1", "quorvel_fla.rerewcd3w_70");
-    // the loader makes sure that no two symbols share a class.
+    // The symbol bound to a class name ("path1", "quorvel_fla.rerewcd3w_70").
     SymbolDefinitionPtr symbolForClass(std::string_view className) const
     {
-        for (const auto& [id, symbol] : symbols) {
-            if (symbol->className == className)
-                return symbol;
-        }
-        return nullptr;
+        auto it = classes.find(className);
+        return it == classes.end() ? nullptr : symbol(it->second);
     }
 };
 

@@ -381,6 +381,8 @@ public:
         m_out.documentSymbol = document;
 
         checkNesting();
+        for (const auto& [name, id] : m_classOwners)
+            m_out.classes.emplace(name, id);
         return std::move(m_out);
     }
 
