@@ -248,12 +248,18 @@ Point point(const Json& v, const std::string& path)
 // label is almost always a mistake.
 class DuplicateKeyCheck {
 public:
+    static constexpr size_t maxDepth = 256;
+
     bool operator()(int, Json::parse_event_t event, Json& parsed)
     {
         using E = Json::parse_event_t;
         switch (event) {
         case E::object_start:
         case E::array_start:
+            // The format nests a few levels deep; far deeper input is not an
+            // animation file, and its paths would take memory without end.
+            if (m_stack.size() >= maxDepth)
+                fail(childPath(), "the JSON nests more than " + std::to_string(maxDepth) + " levels deep");
             m_stack.push_back({ event == E::object_start, {}, {}, 0, childPath() });
             break;
         case E::key: {
@@ -968,9 +974,9 @@ LoadResult AnimationLoader::parse(std::string_view text, const fs::path& file)
         return Reader(file).read(root);
     } catch (const Failure& f) {
         return LoadError { name, f.path, f.what };
-    } catch (const Json::parse_error& e) {
-        // The library's message starts with its own error id; the rest
-        // tells the line and column.
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers too large for a double. The library's
+        // message starts with its own error id; the rest tells the place.
         std::string what = e.what();
         auto bracket = what.find("] ");
         if (bracket != std::string::npos)

@@ -42,7 +42,7 @@ struct Case {
     // The file's text: the valid file after an edit, or text of its own.
     std::function<std::string()> text;
     // The message after "<file>: ".
-    const char* message;
+    std::string message;
 };
 
 std::function<std::string()> edit(std::function<void(Json&)> change)
@@ -57,6 +57,13 @@ std::function<std::string()> edit(std::function<void(Json&)> change)
 std::function<std::string()> raw(const char* text)
 {
     return [text] { return std::string(text); };
+}
+
+std::string repeat(const std::string& part, int times, std::string start)
+{
+    for (int i = 0; i < times; ++i)
+        start += part;
+    return start;
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -147,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                "$: the file is empty" },
         Case { "BrokenJson", raw("{\n  \"format\": \"trandle-animation\",\n  \"version\": 1,,\n}"),
                "$: broken JSON: parse error at line 3, column 16: syntax error while parsing object key - unexpected ','; expected string literal" },
+        Case { "NumberOverflow", raw(R"({"format": "trandle-animation", "version": 1e400})"),
+               "$: broken JSON: number overflow parsing '1e400'" },
+        Case { "NestedTooDeep", [] { return std::string(300, '[') + std::string(300, ']'); },
+               repeat("[0]", 256, "$") + ": the JSON nests more than 256 levels deep" },
         Case { "DuplicateKey", raw(R"({"format": "trandle-animation", "symbols": {"a": {}, "b": {"kind": "shape", "kind": "text"}}})"),
                "$.symbols.b.kind: the key \"kind\" appears twice" },
         Case { "NotAnObject", raw("[1, 2]"), "$: expected an object, found an array" },
