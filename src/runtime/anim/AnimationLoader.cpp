@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -468,12 +469,20 @@ private:
     {
         if (!v.is_number_integer())
             fail(path, "expected a frame number, found " + typeName(v));
-        bool inRange = v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(frameCount)
-                                              : v.get<long long>() >= 1 && v.get<long long>() <= frameCount;
-        if (!inRange || (v.is_number_unsigned() && v.get<unsigned long long>() < 1)) {
-            std::string shown = v.is_number_unsigned() ? std::to_string(v.get<unsigned long long>()) : std::to_string(v.get<long long>());
-            fail(path, "frame " + shown + " is out of range; the clip has " + std::to_string(frameCount) + (frameCount == 1 ? " frame" : " frames"));
+        // Non-negative numbers arrive unsigned and may exceed a long long.
+        bool inRange;
+        std::string shown;
+        if (v.is_number_unsigned()) {
+            auto u = v.get<unsigned long long>();
+            inRange = u >= 1 && u <= static_cast<unsigned long long>(frameCount);
+            shown = std::to_string(u);
+        } else {
+            auto i = v.get<long long>();
+            inRange = i >= 1 && i <= frameCount;
+            shown = std::to_string(i);
         }
+        if (!inRange)
+            fail(path, "frame " + shown + " is out of range; the clip has " + std::to_string(frameCount) + (frameCount == 1 ? " frame" : " frames"));
         return static_cast<int>(v.get<long long>());
     }
 
@@ -823,8 +832,9 @@ private:
         fs::path resolved = m_out.folder.empty() ? fs::path() : fs::canonical(m_out.folder / relative, ec);
         if (m_out.folder.empty() || ec)
             fail(path, "the file " + quote(name) + " does not exist beside the animation file");
-        auto [folderEnd, resolvedAt] = std::mismatch(m_out.folder.begin(), m_out.folder.end(), resolved.begin(), resolved.end());
-        (void)resolvedAt;
+        // Inside means: the folder's components are the first components of
+        // the resolved path.
+        auto folderEnd = std::mismatch(m_out.folder.begin(), m_out.folder.end(), resolved.begin(), resolved.end()).first;
         if (folderEnd != m_out.folder.end())
             fail(path, quote(name) + " leads outside the animation file's folder through a symbolic link");
         if (!fs::is_regular_file(resolved, ec))
