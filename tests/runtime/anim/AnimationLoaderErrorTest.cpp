@@ -108,13 +108,25 @@ TEST_P(LoaderErrors, NamesTheFileThePlaceAndWhatIsWrong)
     EXPECT_EQ(result.message(), file.string() + ": " + c.message);
 }
 
-TEST_F(LoaderErrors, TheUneditedFileLoads)
+TEST_F(LoaderErrors, TheUneditedFileLoadsAndLinksInsideTheFolderAreFollowed)
 {
     fs::path file = folder / "game.anim.json";
     std::ofstream(file) << validFile().dump();
     LoadResult result = AnimationLoader::load(file);
     ASSERT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(result.file().document()->className, "zombie");
+
+    // A link that stays inside the folder is fine, and so is an Ogg sound.
+    fs::create_symlink("../checker.png", folder / "art" / "inner.png");
+    std::ofstream(folder / "art" / "gun.ogg", std::ios::binary) << "OggS and the rest of the stream";
+    Json j = validFile();
+    j["symbols"]["pic"]["file"] = "art/inner.png";
+    j["symbols"]["gun"]["file"] = "art/gun.ogg";
+    std::ofstream(file) << j.dump();
+    result = AnimationLoader::load(file);
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.file().symbol("pic")->bitmapWidth, 4);
+    EXPECT_EQ(result.file().symbol("gun")->soundPath, fs::canonical(folder / "art" / "gun.ogg").string());
 }
 
 TEST_F(LoaderErrors, SymbolsNestedTooDeepAreRefused)
