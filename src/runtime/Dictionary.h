@@ -23,6 +23,11 @@ public:
     // The keys in insertion order (`for (var k in dict)`).
     std::vector<Value> keys() const;
     void clear() { m_entries.clear(); }
+    // The entry at a position of the insertion order, for walks that must
+    // not allocate (a key snapshot would) and that may delete the entry
+    // being visited; index must be below size().
+    const Value& keyAt(size_t index) const { return m_entries[index].first; }
+    const Value& valueAt(size_t index) const { return m_entries[index].second; }
 
 private:
     std::optional<size_t> find(const Value& key) const;
