@@ -70,6 +70,14 @@ core::TimelinePtr& Tween::rootTimeline = forever<core::TimelinePtr>(nullptr);
 core::TimelinePtr& Tween::rootFramesTimeline = forever<core::TimelinePtr>(nullptr);
 double Tween::rootFrame = NaN;
 
+namespace {
+// The Function that the class initializer made for easeOut, held for good
+// so that no other Function can ever take its address. A tween whose ease
+// is that very Function computes easeOut in place: the result is the same,
+// without the trip through the Function's argument list.
+const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
+}
+
 void Tween::initClass()
 {
     // Set first: the two timelines made next find the engine started and do
@@ -235,8 +243,11 @@ double Tween::easeOut(double t, double, double, double d)
 
 double Tween::ease(double time, double duration)
 {
-    return invoke(Value(_ease), Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) })
-        .toNumber();
+    if (_ease == classEaseOut)
+        return easeOut(time, 0, 1, duration);
+    if (!_ease)
+        throw runtime::TypeError(1006, "value is not a function.");
+    return _ease->call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
 }
 
 void Tween::renderTime(double time, bool suppressEvents, bool force)

@@ -257,6 +257,22 @@ TEST_F(TweenTest, AnEaseThatIsNotAFunctionLeavesTheDefault)
     EXPECT_DOUBLE_EQ(target->x(), 75);
 }
 
+TEST_F(TweenTest, ReplacedDefaultEaseServesTweensMadeAfterwards)
+{
+    auto before = makeTarget(0);
+    Tween::to(before, 1, settings({ { "x", 100 } }));
+    auto original = Tween::defaultEase;
+    Tween::defaultEase = runtime::closure([](const Value&, std::span<const Value> args) {
+        return Value(args[0].toNumber() / args[3].toNumber()); // linear
+    });
+    auto after = makeTarget(0);
+    Tween::to(after, 1, settings({ { "x", 100 } }));
+    player.frameAt(500);
+    EXPECT_DOUBLE_EQ(before->x(), 75);
+    EXPECT_DOUBLE_EQ(after->x(), 50);
+    Tween::defaultEase = original;
+}
+
 TEST_F(TweenTest, CallbacksRunInOrderWithTheirParams)
 {
     auto target = makeTarget(0);
