@@ -1,9 +1,9 @@
 // The per-frame cost of the tween engine's driver with 1, 100 and 10,000
 // running tweens of x on display objects, against the floor: a plain loop
 // that writes the same values to the same objects, measured in the same
-// frames. Each iteration is one frame: the virtual clock moves by 1/30 s,
-// the engine's ENTER_FRAME pass runs (timed), then the plain loop runs
-// (timed). The benchmark's time is the engine's; the counters give the
+// frames. Each iteration is one frame: the virtual clock moves on by one
+// frame at 30 fps, the engine's ENTER_FRAME pass runs (timed), then the
+// plain loop runs (timed). The benchmark's time is the engine's; the counters give the
 // floor, their ratio and the heap allocations per engine frame, counted by
 // replacing the global operator new in this binary.
 
@@ -51,7 +51,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double frameMs = 1000.0 / 30;
 // Long enough that no tween finishes during a run.
 constexpr double tweenSeconds = 1e6;
 constexpr double endX = 400;
@@ -63,7 +62,7 @@ double seconds(Clock::duration d)
 
 void nextFrame()
 {
-    runtime::Clock::instance().advance(frameMs);
+    runtime::Clock::instance().advanceFrame(30);
     runtime::EnterFrame::instance().dispatch();
 }
 
@@ -92,7 +91,7 @@ void DriverFrame(benchmark::State& state)
     double floor = 0;
     uint64_t allocations = 0;
     for (auto _ : state) {
-        runtime::Clock::instance().advance(frameMs);
+        runtime::Clock::instance().advanceFrame(30);
 
         uint64_t allocationsBefore = allocationCount;
         auto t0 = Clock::now();

@@ -117,25 +117,19 @@ void Tween::updateAll(const runtime::EventPtr&)
 void Tween::prune()
 {
     // Walks the registry in place: a key snapshot would allocate on every
-    // sixtieth frame. A deleted entry's successor moves into its place.
-    auto& list = *masterList;
-    size_t i = 0;
-    while (i < list.size()) {
-        if (auto tweens = list.valueAt(i).as<runtime::Array>()) {
-            auto& elements = tweens->elements();
-            for (size_t j = elements.size(); j-- > 0;) {
-                auto tween = elements[j].as<core::TweenBase>();
-                if (tween && tween->gc)
-                    elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(j));
-            }
-            if (elements.empty()) {
-                Value key = list.keyAt(i);
-                list.remove(key);
-                continue;
-            }
+    // sixtieth frame.
+    masterList->removeIf([](const Value&, const Value& entry) {
+        auto tweens = entry.as<runtime::Array>();
+        if (!tweens)
+            return false;
+        auto& elements = tweens->elements();
+        for (size_t j = elements.size(); j-- > 0;) {
+            auto tween = elements[j].as<core::TweenBase>();
+            if (tween && tween->gc)
+                elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(j));
         }
-        ++i;
-    }
+        return elements.empty();
+    });
 }
 
 void Tween::construct(const Value& target, double duration, runtime::ObjectPtr vars)

@@ -7,6 +7,11 @@ namespace runtime {
 
 // The player's clock: real in the window, virtual in tests and headless
 // runs, where time moves only when the driver advances it.
+//
+// The virtual clock keeps time as whole frames counted since the last
+// change of frame rate, plus a part of a frame. A frame at 30 frames per
+// second therefore ends at exactly 1000 * n / 30 ms after the rate was set,
+// however many frames pass, instead of at a sum of rounded 33.33 ms steps.
 class Clock {
 public:
     enum class Mode { Real, Virtual };
@@ -16,16 +21,30 @@ public:
     Mode mode() const { return m_mode; }
     // Starts the clock again at 0 in the given mode.
     void reset(Mode mode);
-    // Milliseconds since the start, with fractions (virtual frames last
-    // 1000 / frameRate ms exactly and accumulate without drift).
+    // Milliseconds since the start, with fractions.
     double nowMs() const;
-    // Moves a virtual clock forward; ignored by a real clock.
+    // Moves a virtual clock forward within the current frame; ignored by a
+    // real clock and for amounts that are not positive.
     void advance(double ms);
+    // Moves a virtual clock to the end of the current frame, which lasts
+    // 1000 / frameRate ms; ignored by a real clock.
+    void advanceFrame(double frameRate);
+    // When the current virtual frame ends at the given frame rate; on a
+    // real clock, one period from now.
+    double nextFrameMs(double frameRate) const;
 
 private:
     Clock();
+    // The start of the current frame on the virtual clock.
+    double frameStartMs() const;
+
     Mode m_mode = Mode::Virtual;
-    double m_virtualMs = 0;
+    // Virtual time: the start of the run of frames at m_frameRate, the
+    // whole frames since then and the part of the current frame elapsed.
+    double m_anchorMs = 0;
+    uint64_t m_frames = 0;
+    double m_frameRate = 0;
+    double m_partialMs = 0;
     std::chrono::steady_clock::time_point m_start;
 };
 

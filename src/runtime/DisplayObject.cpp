@@ -68,27 +68,35 @@ Stage* DisplayObject::stage() const
 
 DisplayObject* DisplayObject::root() const
 {
-    const DisplayObject* node = this;
-    if (dynamic_cast<const Stage*>(node))
-        return const_cast<DisplayObject*>(node);
-    while (node->m_parent && !dynamic_cast<const Stage*>(node->m_parent))
-        node = node->m_parent;
-    if (!node->m_parent)
+    const DisplayObject* top = this;
+    const DisplayObject* belowTop = nullptr;
+    while (top->m_parent) {
+        belowTop = top;
+        top = top->m_parent;
+    }
+    auto* stage = dynamic_cast<const Stage*>(top);
+    if (!stage)
         return nullptr;
-    return const_cast<DisplayObject*>(node);
+    if (belowTop && belowTop == stage->document())
+        return const_cast<DisplayObject*>(belowTop);
+    return const_cast<Stage*>(stage);
 }
 
 Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const
 {
-    Matrix toStage = concatenatedMatrix();
+    Matrix toTarget = concatenatedMatrix();
     if (targetSpace)
-        toStage = targetSpace->concatenatedMatrix().inverted() * toStage;
-    return toStage.map(localBounds());
+        toTarget = targetSpace->concatenatedMatrix().inverted() * toTarget;
+    return transformedBounds(toTarget);
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const
 {
-    return getBounds().intersects(other.getBounds());
+    Rect a = getBounds();
+    Rect b = other.getBounds();
+    if (!(a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0))
+        return false;
+    return a.intersects(b);
 }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool) const
@@ -125,9 +133,9 @@ Value DisplayObject::getProperty(std::string_view name) const
         return r ? Value(r->self()) : Value(Value::null);
     }
     if (name == "width")
-        return Value(getBounds(m_parent).width);
+        return Value(transformedBounds(transformMatrix()).width);
     if (name == "height")
-        return Value(getBounds(m_parent).height);
+        return Value(transformedBounds(transformMatrix()).height);
     return EventDispatcher::getProperty(name);
 }
 

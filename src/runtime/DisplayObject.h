@@ -52,16 +52,25 @@ public:
     DisplayObjectContainer* parent() const { return m_parent; }
     // The stage when this object is on the display list, else null.
     Stage* stage() const;
-    // The document (the stage's child this object lies under) when on the
-    // list; the stage for the stage itself; null off the list.
+    // On the display list: the document for the document and everything
+    // under it, the stage for the stage and for objects added to the stage
+    // beside the document. Off the list: null.
     DisplayObject* root() const;
 
-    // The content's bounding box in this object's own space.
+    // The content's bounding box (children included) in this object's own
+    // space.
     virtual Rect localBounds() const { return {}; }
+    // The bounding box of the content after the transform from this
+    // object's space to some target space. Containers unite their
+    // children's boxes, each taken through its own full transform, so that
+    // rotations inside rotations do not inflate the box. Classes with their
+    // own artwork override localBounds, containers with artwork this.
+    virtual Rect transformedBounds(const Matrix& toTarget) const { return toTarget.map(localBounds()); }
     // getBounds(targetSpace): this object's box in the target's space (the
-    // stage when null).
+    // top of its own tree, the stage on the list, when null).
     Rect getBounds(const DisplayObject* targetSpace = nullptr) const;
     // Whether the two objects' bounding boxes overlap in stage coordinates.
+    // An object that draws nothing touches nothing.
     bool hitTestObject(const DisplayObject& other) const;
     // Whether a stage point falls on this object's drawn content (its
     // shapes, not only its box).
@@ -77,6 +86,7 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    friend class EnterFrame;
     static double sanitize(double v) { return v == v ? v : 0; }
 
     double m_x = 0;
@@ -90,6 +100,8 @@ private:
     bool m_scriptTransform = false;
     std::string m_name;
     DisplayObjectContainer* m_parent = nullptr;
+    // Whether the ENTER_FRAME registry holds this object.
+    bool m_inEnterFrame = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -102,11 +102,11 @@ DisplayObjectPtr DisplayObjectContainer::getChildAt(int32_t index) const
     return m_children[index];
 }
 
-Rect DisplayObjectContainer::localBounds() const
+Rect DisplayObjectContainer::transformedBounds(const Matrix& toTarget) const
 {
     Rect bounds;
     for (auto& child : m_children)
-        bounds = bounds.united(child->transformMatrix().map(child->localBounds()));
+        bounds = bounds.united(child->transformedBounds(toTarget * child->transformMatrix()));
     return bounds;
 }
 

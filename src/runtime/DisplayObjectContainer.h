@@ -31,7 +31,8 @@ public:
     int32_t numChildren() const { return static_cast<int32_t>(m_children.size()); }
     const std::vector<DisplayObjectPtr>& children() const { return m_children; }
 
-    Rect localBounds() const override;
+    Rect localBounds() const override { return transformedBounds(Matrix {}); }
+    Rect transformedBounds(const Matrix& toTarget) const override;
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
     Value getProperty(std::string_view name) const override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace runtime {
 
@@ -59,6 +60,21 @@ public:
 
 // Error #1009: a property or method of a null object reference.
 [[noreturn]] void throwNullReference();
+
+// Error #1034: a value converted to a class it is not an instance of.
+// valueText is the value as it prints ("[object Sprite]").
+[[noreturn]] void throwTypeCoercion(const std::string& valueText, const std::string& className);
+
+// The unqualified name of a C++ class, for error messages ("MovieClip").
+std::string classNameOf(const std::type_info& type);
+
+// Error #3500 (an ArgumentError): the extension context has no native
+// function registered under this name.
+[[noreturn]] void throwNoSuchExtensionFunction(const std::string& functionName);
+
+// Error #3501 (an IllegalOperationError): the extension context has been
+// disposed.
+[[noreturn]] void throwExtensionContextDisposed();
 
 // The object, or the null-reference error when the pointer is null.
 template<typename T>

@@ -11,22 +11,38 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionPt
 {
     if (!listener)
         throw TypeError(2007, "Parameter listener must be non-null.");
-    auto& slot = m_listeners[type];
-    if (!slot)
-        slot = std::make_shared<std::vector<std::shared_ptr<Listener>>>();
-    for (auto& existing : *slot) {
-        if (existing->useCapture == useCapture && existing->function->sameAs(*listener))
-            return;
+    auto it = m_listeners.find(type);
+    bool hadLiveListener = false;
+    if (it != m_listeners.end()) {
+        for (auto& existing : *it->second) {
+            if (existing->useCapture == useCapture && existing->function->sameAs(*listener))
+                return;
+            hadLiveListener = hadLiveListener || existing->function->alive();
+        }
     }
-    auto entry = std::make_shared<Listener>(Listener {
-        useWeakReference ? listener->weakened() : listener, useCapture, priority, useWeakReference });
-    // Copy on write: a dispatch in progress keeps its own list.
-    auto updated = std::make_shared<std::vector<std::shared_ptr<Listener>>>(*slot);
+
+    // A method of this very object can only run while this object lives,
+    // so holding it weakly changes nothing for the script; holding it
+    // strongly would make the object keep itself alive through its own
+    // listener list.
+    bool holdWeakly = useWeakReference || listener->receiver().get() == this;
+    auto entry = std::make_shared<Listener>(Listener { holdWeakly ? listener->weakened() : listener, useCapture, priority });
+
+    auto updated = std::make_shared<ListenerList>();
+    if (it != m_listeners.end()) {
+        updated->reserve(it->second->size() + 1);
+        for (auto& existing : *it->second) {
+            if (existing->function->alive())
+                updated->push_back(existing);
+            else
+                existing->removed = true;
+        }
+    }
+    // Higher priorities first; among equal priorities, registration order.
     auto at = std::find_if(updated->begin(), updated->end(), [&](auto& l) { return l->priority < priority; });
-    bool first = updated->empty();
     updated->insert(at, std::move(entry));
-    slot = std::move(updated);
-    if (first)
+    m_listeners.insert_or_assign(type, std::move(updated));
+    if (!hadLiveListener)
         listenersChanged(type);
 }
 
@@ -37,21 +53,24 @@ void EventDispatcher::removeEventListener(const std::string& type, const Functio
     auto it = m_listeners.find(type);
     if (it == m_listeners.end())
         return;
-    auto& slot = it->second;
-    auto found = std::find_if(slot->begin(), slot->end(), [&](auto& l) {
+    const ListenerList& list = *it->second;
+    auto found = std::find_if(list.begin(), list.end(), [&](auto& l) {
         return l->useCapture == useCapture && l->function->sameAs(*listener);
     });
-    if (found == slot->end())
+    if (found == list.end())
         return;
     // A dispatch in progress skips the removed entry at its turn.
     (*found)->removed = true;
-    auto updated = std::make_shared<std::vector<std::shared_ptr<Listener>>>(*slot);
-    updated->erase(updated->begin() + (found - slot->begin()));
+    auto updated = std::make_shared<ListenerList>();
+    for (auto& l : list) {
+        if (!l->removed && l->function->alive())
+            updated->push_back(l);
+    }
     if (updated->empty()) {
         m_listeners.erase(it);
         listenersChanged(type);
     } else {
-        slot = std::move(updated);
+        it->second = std::move(updated);
     }
 }
 
@@ -60,11 +79,27 @@ bool EventDispatcher::hasEventListener(const std::string& type) const
     auto it = m_listeners.find(type);
     if (it == m_listeners.end())
         return false;
+    return std::any_of(it->second->begin(), it->second->end(), [](auto& l) { return l->function->alive(); });
+}
+
+void EventDispatcher::pruneDeadListeners(const std::string& type)
+{
+    auto it = m_listeners.find(type);
+    if (it == m_listeners.end())
+        return;
+    auto updated = std::make_shared<ListenerList>();
     for (auto& l : *it->second) {
         if (l->function->alive())
-            return true;
+            updated->push_back(l);
+        else
+            l->removed = true;
     }
-    return false;
+    if (updated->empty()) {
+        m_listeners.erase(it);
+        listenersChanged(type);
+    } else {
+        it->second = std::move(updated);
+    }
 }
 
 void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
@@ -72,7 +107,8 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
     auto it = m_listeners.find(event.type());
     if (it == m_listeners.end())
         return;
-    // Keep this object and the list alive while listeners run.
+    // Keep this object and the list alive while listeners run: a listener
+    // may remove the last reference to either.
     auto protector = self<EventDispatcher>();
     auto list = it->second;
     event.m_currentTarget = protector;
@@ -93,25 +129,8 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
         if (event.m_stopImmediate)
             break;
     }
-    if (sawDead) {
-        // Drop registrations whose weakly held receiver is gone.
-        auto found = m_listeners.find(event.type());
-        if (found != m_listeners.end()) {
-            auto updated = std::make_shared<std::vector<std::shared_ptr<Listener>>>();
-            for (auto& l : *found->second) {
-                if (l->function->alive())
-                    updated->push_back(l);
-                else
-                    l->removed = true;
-            }
-            if (updated->empty()) {
-                m_listeners.erase(found);
-                listenersChanged(event.type());
-            } else {
-                found->second = std::move(updated);
-            }
-        }
-    }
+    if (sawDead)
+        pruneDeadListeners(event.type());
 }
 
 bool EventDispatcher::dispatchEvent(const EventPtr& event)
@@ -121,6 +140,8 @@ bool EventDispatcher::dispatchEvent(const EventPtr& event)
     auto protector = self<EventDispatcher>();
     event->m_target = protector;
     event->m_stopPropagation = event->m_stopImmediate = false;
+    // The path is fixed before any listener runs, so that listeners that
+    // move objects around do not change where this event goes.
     auto path = propagationPath();
 
     event->m_eventPhase = 1;

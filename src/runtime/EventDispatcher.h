@@ -17,9 +17,14 @@ class EventDispatcher : public Object {
 public:
     std::string className() const override { return "flash.events::EventDispatcher"; }
 
+    // A weak registration holds the listener's receiver weakly: once nothing
+    // else holds the receiver it is destroyed and the listener never runs
+    // again. A listener without a receiver (a closure, a class function) is
+    // held as it is.
     void addEventListener(const std::string& type, const FunctionPtr& listener,
                           bool useCapture = false, int priority = 0, bool useWeakReference = false);
     void removeEventListener(const std::string& type, const FunctionPtr& listener, bool useCapture = false);
+    // Whether a listener whose receiver still lives is registered for the type.
     bool hasEventListener(const std::string& type) const;
     // Dispatches the event: capture down the display list, the target,
     // then bubbling up when the event bubbles. Returns false when a
@@ -27,15 +32,18 @@ public:
     bool dispatchEvent(const EventPtr& event);
 
     // Runs this object's listeners for the event's type, as the event's
-    // current target, in the given phase (2 at target). Used by dispatch
-    // and by the per-frame ENTER_FRAME pass.
+    // current target: the capturing ones when capturePhase is set, else the
+    // others. Used by dispatch and by the per-frame ENTER_FRAME pass. The
+    // event must be held by a shared pointer, since listeners receive it
+    // as a script value.
     void notifyListeners(Event& event, bool capturePhase);
 
 protected:
     // The chain of ancestors for capture and bubbling, nearest first.
     // Display objects return their parents; plain dispatchers none.
     virtual std::vector<std::shared_ptr<EventDispatcher>> propagationPath() { return {}; }
-    // Called when the first or last listener of a type comes or goes.
+    // Called when the first listener of a type comes or the last one goes
+    // (removed, or dropped because its receiver is gone).
     virtual void listenersChanged(const std::string& /*type*/) { }
 
 private:
@@ -43,11 +51,16 @@ private:
         FunctionPtr function;
         bool useCapture;
         int priority;
-        bool weak;
+        // Set when the entry leaves the list, so that a dispatch walking an
+        // older copy of the list skips it at its turn.
         bool removed = false;
     };
-    // Shared so that a dispatch in progress keeps walking its own copy.
-    std::map<std::string, std::shared_ptr<std::vector<std::shared_ptr<Listener>>>, std::less<>> m_listeners;
+    using ListenerList = std::vector<std::shared_ptr<Listener>>;
+    // Copy on write: a dispatch in progress keeps walking the list it took,
+    // and changes made by its listeners build a new one.
+    std::map<std::string, std::shared_ptr<const ListenerList>, std::less<>> m_listeners;
+
+    void pruneDeadListeners(const std::string& type);
 };
 
 // Logs an error that a trap caught, as the runtime reports uncaught script errors.

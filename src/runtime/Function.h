@@ -55,6 +55,9 @@ private:
 
 namespace detail {
 
+// What a missing argument reads as; a reference to it copies nothing.
+extern const Value undefinedArgument;
+
 // Calls a C++ callable with the script arguments: no parameters, the
 // argument span, or one parameter that is an object type (an Event, say),
 // a Value, or a plain number, Boolean or text.
@@ -62,7 +65,7 @@ template<typename Arg>
 decltype(auto) convertArgument(std::span<const Value> args)
 {
     using A = std::remove_cvref_t<Arg>;
-    Value v = args.empty() ? Value() : args[0];
+    const Value& v = args.empty() ? undefinedArgument : args[0];
     if constexpr (std::is_same_v<A, Value>)
         return v;
     else if constexpr (std::is_same_v<A, bool>)
@@ -78,7 +81,7 @@ decltype(auto) convertArgument(std::span<const Value> args)
     else if constexpr (std::is_base_of_v<Object, A>) {
         auto object = v.as<A>();
         if (!object)
-            throw TypeError(1034, "Type Coercion failed: cannot convert argument to " + std::string(typeid(A).name()));
+            throwTypeCoercion(v.toString(), classNameOf(typeid(A)));
         return object;
     } else {
         static_assert(sizeof(A) == 0, "unsupported listener parameter type");
@@ -97,7 +100,7 @@ Value wrapResult(R&& r)
 template<typename F, typename R, typename C, typename P>
 Value callLambda(F& f, R (C::*)(P) const, std::span<const Value> args)
 {
-    auto arg = convertArgument<P>(args);
+    decltype(auto) arg = convertArgument<P>(args);
     if constexpr (std::is_reference_v<P> && std::is_base_of_v<Object, std::remove_cvref_t<P>>) {
         if constexpr (std::is_void_v<R>) {
             f(*arg);
@@ -139,7 +142,7 @@ Value invokeMethod(T& object, R (T::*method)(P...), std::span<const Value> args)
         }
     } else {
         static_assert(sizeof...(P) == 1, "a bound method takes no parameter, one, or the argument span");
-        auto arg = convertArgument<P...>(args);
+        decltype(auto) arg = convertArgument<P...>(args);
         auto pass = [&]() -> decltype(auto) {
             if constexpr ((std::is_reference_v<P> && ...) && (std::is_base_of_v<Object, std::remove_cvref_t<P>> && ...))
                 return *arg;

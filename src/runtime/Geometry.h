@@ -5,12 +5,14 @@
 
 namespace runtime {
 
+// A point in some object's coordinate space.
 struct Point {
     double x = 0;
     double y = 0;
 };
 
-// An axis-aligned rectangle; an empty one has no area and joins nothing.
+// An axis-aligned rectangle. An empty one (neither width nor height) joins
+// nothing; a line (one of the two zero) still widens a union.
 struct Rect {
     double x = 0;
     double y = 0;

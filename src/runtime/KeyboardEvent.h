@@ -6,6 +6,8 @@
 
 namespace runtime {
 
+// A key going down or up, sent to the object with the focus (the stage
+// when none); it bubbles.
 class KeyboardEvent : public Event {
 public:
     static constexpr const char* KEY_DOWN = "keyDown";

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace runtime {
@@ -10,8 +11,10 @@ namespace runtime {
 // trace: one line to the log. The log goes to standard error unless a sink
 // is installed (tests install one to read the lines back).
 void trace(std::string_view line);
+// trace(a, b, c) and trace(value): the values' texts joined by spaces, as
+// the runtime prints them.
 template<typename... Parts>
-    requires(sizeof...(Parts) > 1)
+    requires(sizeof...(Parts) != 1 || (!std::is_convertible_v<const Parts&, std::string_view> && ...))
 void trace(const Parts&... parts);
 
 using LogSink = std::function<void(std::string_view line)>;
@@ -39,9 +42,8 @@ private:
 
 namespace runtime {
 
-// trace(a, b, c): the values' texts joined by spaces, as the runtime prints them.
 template<typename... Parts>
-    requires(sizeof...(Parts) > 1)
+    requires(sizeof...(Parts) != 1 || (!std::is_convertible_v<const Parts&, std::string_view> && ...))
 void trace(const Parts&... parts)
 {
     std::string line;

@@ -4,6 +4,7 @@
 
 namespace runtime {
 
+// A mouse press, release or click on an interactive object; it bubbles.
 class MouseEvent : public Event {
 public:
     static constexpr const char* CLICK = "click";
@@ -20,6 +21,19 @@ public:
     double stageX() const { return m_stageX; }
     double stageY() const { return m_stageY; }
     void setStagePosition(double x, double y) { m_stageX = x; m_stageY = y; }
+
+    Value getProperty(std::string_view name) const override
+    {
+        if (name == "localX")
+            return Value(m_localX);
+        if (name == "localY")
+            return Value(m_localY);
+        if (name == "stageX")
+            return Value(m_stageX);
+        if (name == "stageY")
+            return Value(m_stageY);
+        return Event::getProperty(name);
+    }
 
 private:
     double m_localX, m_localY;

@@ -61,7 +61,9 @@ NativeResult FRENewObjectFromBool(uint32_t value, FREObject* object);
 NativeResult FREDispatchStatusEventAsync(FREContext ctx, const uint8_t* code, const uint8_t* level);
 
 /* Makes an extension known to the runtime under its id, as start-up (or a
- * test) does before script code asks for a context. */
+ * test) does before script code asks for a context. The initializer runs
+ * once, when the first context of the extension is created; registering
+ * the id again replaces the entry. */
 void registerNativeExtension(const char* extensionId, ExtensionInitializerPtr initializer,
                              ExtensionFinalizerPtr finalizer);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Errors.h"
 #include "runtime/Value.h"
 
 #include <memory>
@@ -66,6 +67,29 @@ std::shared_ptr<T> make(Args&&... args)
     } else {
         return std::make_shared<T>(std::forward<Args>(args)...);
     }
+}
+
+// Script code's conversion T(value) of an object: null stays null, an
+// object of another class is a TypeError (#1034).
+template<typename T, typename U>
+std::shared_ptr<T> coerce(const std::shared_ptr<U>& object)
+{
+    if (!object)
+        return nullptr;
+    auto converted = std::dynamic_pointer_cast<T>(object);
+    if (!converted)
+        throwTypeCoercion(object->toString(), classNameOf(typeid(T)));
+    return converted;
+}
+
+// The same for a non-owning link (parent, root); the result is a strong
+// reference.
+template<typename T, typename U>
+std::shared_ptr<T> coerce(U* object)
+{
+    if (!object)
+        return nullptr;
+    return coerce<T>(object->template self<U>());
 }
 
 // Reads a property of a possibly null object: the null-reference error when

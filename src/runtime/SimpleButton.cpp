@@ -23,12 +23,12 @@ DisplayObjectPtr SimpleButton::currentStateObject() const
     return m_up;
 }
 
-Rect SimpleButton::localBounds() const
+Rect SimpleButton::transformedBounds(const Matrix& toTarget) const
 {
     auto shown = currentStateObject();
     if (!shown)
         return {};
-    return shown->transformMatrix().map(shown->localBounds());
+    return shown->transformedBounds(toTarget * shown->transformMatrix());
 }
 
 bool SimpleButton::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
@@ -38,7 +38,7 @@ bool SimpleButton::hitTestPoint(double stageX, double stageY, bool shapeFlag) co
     // The hit state is not on the display list: map the point into this
     // button's space and test the state's box there.
     Point local = concatenatedMatrix().inverted().apply({ stageX, stageY });
-    return m_hit->transformMatrix().map(m_hit->localBounds()).contains(local.x, local.y);
+    return m_hit->transformedBounds(m_hit->transformMatrix()).contains(local.x, local.y);
 }
 
 }

@@ -4,8 +4,9 @@
 
 namespace runtime {
 
-// A button drawn by one of four states (up, over, down) and hit-tested by
-// its hit state.
+// A button drawn by its up, over or down state object (the up state stands
+// in for a missing one) and hit-tested by its hit state. The state objects
+// are not on the display list.
 class SimpleButton : public InteractiveObject {
 public:
     enum class State { Up, Over, Down };
@@ -26,7 +27,8 @@ public:
     bool useHandCursor() const { return m_useHandCursor; }
     void setUseHandCursor(bool v) { m_useHandCursor = v; }
 
-    Rect localBounds() const override;
+    Rect localBounds() const override { return transformedBounds(Matrix {}); }
+    Rect transformedBounds(const Matrix& toTarget) const override;
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
 private:

@@ -16,7 +16,10 @@ public:
     const GraphicsPtr& graphics() const { return m_graphics; }
     void setGraphics(GraphicsPtr g) { m_graphics = std::move(g); }
 
-    Rect localBounds() const override;
+    Rect transformedBounds(const Matrix& toTarget) const override;
+    // With shapeFlag, the sprite's own artwork counts by its box; its
+    // children count by their own test.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
     Value getProperty(std::string_view name) const override;
     void setProperty(std::string_view name, const Value& value) override;

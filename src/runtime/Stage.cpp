@@ -11,6 +11,12 @@ void Stage::setFrameRate(double v)
     m_frameRate = std::clamp(v, 0.01, 1000.0);
 }
 
+void Stage::childAdded(const DisplayObjectPtr& child)
+{
+    if (m_document.expired())
+        m_document = child;
+}
+
 Value Stage::getProperty(std::string_view name) const
 {
     if (name == "displayState")

@@ -4,12 +4,14 @@
 
 namespace runtime {
 
+// Values of Stage.displayState.
 struct StageDisplayState {
     static constexpr const char* FULL_SCREEN = "fullScreen";
     static constexpr const char* FULL_SCREEN_INTERACTIVE = "fullScreenInteractive";
     static constexpr const char* NORMAL = "normal";
 };
 
+// Values of Stage.scaleMode: how the stage's content fits the window.
 struct StageScaleMode {
     static constexpr const char* EXACT_FIT = "exactFit";
     static constexpr const char* NO_BORDER = "noBorder";
@@ -17,6 +19,7 @@ struct StageScaleMode {
     static constexpr const char* SHOW_ALL = "showAll";
 };
 
+// Values of Stage.align: where the content sits in a larger window.
 struct StageAlign {
     static constexpr const char* TOP = "T";
     static constexpr const char* BOTTOM = "B";
@@ -28,7 +31,9 @@ struct StageAlign {
     static constexpr const char* BOTTOM_RIGHT = "BR";
 };
 
-// The root of the display list. The document is its first child.
+// The root of the display list. The document is its first child: the
+// first object added to it while it has none, unless setDocument names
+// another.
 class Stage : public DisplayObjectContainer {
 public:
     Stage(double width = 800, double height = 480, double frameRate = 30)
@@ -53,8 +58,16 @@ public:
     std::shared_ptr<InteractiveObject> focus() const { return m_focus.lock(); }
     void setFocus(const std::shared_ptr<InteractiveObject>& object) { m_focus = object; }
 
+    // The document, which is its own children's root; null before the
+    // first child comes.
+    DisplayObject* document() const { return m_document.lock().get(); }
+    void setDocument(const DisplayObjectPtr& document) { m_document = document; }
+
     Value getProperty(std::string_view name) const override;
     void setProperty(std::string_view name, const Value& value) override;
+
+protected:
+    void childAdded(const DisplayObjectPtr& child) override;
 
 private:
     std::string m_displayState = StageDisplayState::NORMAL;
@@ -64,6 +77,7 @@ private:
     double m_stageHeight;
     double m_frameRate;
     std::weak_ptr<InteractiveObject> m_focus;
+    std::weak_ptr<DisplayObject> m_document;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -4,6 +4,7 @@
 
 namespace runtime {
 
+// A status report of an extension context: a code and a level, both texts.
 class StatusEvent : public Event {
 public:
     static constexpr const char* STATUS = "status";

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace runtime {
@@ -135,6 +136,15 @@ ObjectPtr Value::asObject() const
     return nullptr;
 }
 
+const Object* Value::objectAddress() const
+{
+    if (auto* o = std::get_if<ObjectPtr>(&m_data))
+        return o->get();
+    if (auto* f = std::get_if<FunctionPtr>(&m_data))
+        return f->get();
+    return nullptr;
+}
+
 FunctionPtr Value::asFunction() const
 {
     if (auto* f = std::get_if<FunctionPtr>(&m_data))
@@ -158,7 +168,7 @@ bool Value::strictEquals(const Value& other) const
         return string() == other.string();
     case Type::Object:
     case Type::Function:
-        return asObject() == other.asObject();
+        return objectAddress() == other.objectAddress();
     default:
         return false;
     }
@@ -173,7 +183,7 @@ bool Value::looseEquals(const Value& other) const
     bool objectA = isObject() || isFunction();
     bool objectB = other.isObject() || other.isFunction();
     if (objectA && objectB)
-        return asObject() == other.asObject();
+        return objectAddress() == other.objectAddress();
     if (isString() && other.isString())
         return string() == other.string();
     if (objectA)
@@ -188,6 +198,61 @@ namespace {
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// For a well-formed decimal that does not fit a double: whether it is too
+// large (Infinity) rather than too small (0). The answer is the sign of the
+// decimal exponent of its first significant digit.
+bool decimalOverflows(std::string_view body)
+{
+    size_t i = 0;
+    int64_t leading = 0;
+    bool found = false;
+    size_t integerDigits = 0;
+    while (i < body.size() && isDigit(body[i])) {
+        if (!found && body[i] != '0') {
+            found = true;
+            leading = -static_cast<int64_t>(integerDigits);
+        }
+        ++integerDigits;
+        ++i;
+    }
+    if (found)
+        leading += static_cast<int64_t>(integerDigits) - 1;
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        int64_t place = -1;
+        while (i < body.size() && isDigit(body[i])) {
+            if (!found && body[i] != '0') {
+                found = true;
+                leading = place;
+            }
+            --place;
+            ++i;
+        }
+    }
+    if (!found)
+        return false;
+    int64_t exponent = 0;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-'))
+            negativeExponent = body[i++] == '-';
+        while (i < body.size() && isDigit(body[i])) {
+            // Saturate: any exponent this large decides the answer alone.
+            exponent = std::min<int64_t>(exponent * 10 + (body[i] - '0'), int64_t(1) << 40);
+            ++i;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    return leading + exponent >= 0;
 }
 }
 
@@ -258,14 +323,10 @@ double stringToNumber(std::string_view text)
         return nan;
     double value = 0;
     auto result = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Overflow gives Infinity; underflow gives 0.
-        value = (body.find_first_of("123456789") != std::string_view::npos && body.find("e-") == std::string_view::npos && body.find("E-") == std::string_view::npos)
-            ? std::numeric_limits<double>::infinity()
-            : 0.0;
-    } else if (result.ec != std::errc()) {
+    if (result.ec == std::errc::result_out_of_range)
+        value = decimalOverflows(body) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (result.ec != std::errc())
         return nan;
-    }
     return negative ? -value : value;
 }
 

@@ -71,6 +71,9 @@ public:
     // The object (or Function, which is an object too); null for any other value.
     ObjectPtr asObject() const;
     FunctionPtr asFunction() const;
+    // The object's address without taking a reference (identity tests,
+    // hashing); null for any other value.
+    const Object* objectAddress() const;
     template<typename T>
     std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(asObject()); }
 

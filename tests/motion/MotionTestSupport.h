@@ -3,7 +3,7 @@
 #include "motion/Tween.h"
 #include "runtime/Array.h"
 #include "runtime/Clock.h"
-#include "runtime/EnterFrame.h"
+#include "runtime/HeadlessDriver.h"
 #include "runtime/Function.h"
 #include "runtime/Shape.h"
 
@@ -15,44 +15,47 @@
 
 namespace motion::test {
 
-// Drives frames as the player does on its virtual clock: the clock moves,
-// then every ENTER_FRAME listener runs. Frames lie on the 30 fps grid
-// (frame n at exactly n * 1000 / 30 ms), so no rounding drift moves a
-// frame across a whole millisecond.
-class Player {
+// Drives the engine through the headless player on its virtual clock, at
+// the game's 30 frames per second. Besides whole frames it can run one
+// frame at any moment (as after a slow frame) and let time pass between
+// frames.
+class FrameDriver {
 public:
     static constexpr double frameRate = 30;
 
-    Player() { runtime::Clock::instance().reset(runtime::Clock::Mode::Virtual); }
+    FrameDriver() : m_driver(options()) { }
 
+    runtime::HeadlessDriver& driver() { return m_driver; }
     static double nowMs() { return runtime::Clock::instance().nowMs(); }
 
-    // Moves the clock to `ms` without a frame (time passing between frames).
-    static void advanceTo(double ms)
+    // The next frames of the player's loop.
+    void frames(int count = 1) { m_driver.step(count); }
+    // Every frame that falls due up to and including `ms`.
+    void framesThrough(double ms)
     {
-        auto& clock = runtime::Clock::instance();
-        clock.advance(ms - clock.nowMs());
+        while (runtime::Clock::instance().nextFrameMs(frameRate) <= ms + 1e-7)
+            m_driver.step();
     }
-    // One frame at `ms` (a frame off the grid, as a slow frame would be).
-    static void frameAt(double ms)
+    // Lets time pass up to `ms`, running the frames that fall due on the way.
+    void advanceTo(double ms) { m_driver.advance(ms - nowMs()); }
+    // One frame of the loop at exactly `ms`; the following frames count on
+    // from there.
+    void frameAt(double ms)
     {
-        advanceTo(ms);
-        runtime::EnterFrame::instance().dispatch();
+        runtime::Clock::instance().advance(ms - nowMs());
+        m_driver.player().runFrame();
     }
-    // The time of the next frame on the grid.
-    static double nextFrameMs() { return (std::floor(nowMs() * frameRate / 1000 + 1e-9) + 1) * 1000 / frameRate; }
-    // The next frames on the grid.
-    static void frames(int count = 1)
+
+private:
+    static runtime::PlayerOptions options()
     {
-        for (int i = 0; i < count; ++i)
-            frameAt(nextFrameMs());
+        runtime::PlayerOptions options;
+        options.frameRate = frameRate;
+        options.clock = runtime::Clock::Mode::Virtual;
+        return options;
     }
-    // Every frame of the grid up to and including `ms`.
-    static void framesThrough(double ms)
-    {
-        while (nextFrameMs() <= ms + 1e-9)
-            frames();
-    }
+
+    runtime::HeadlessDriver m_driver;
 };
 
 // A settings object: an untyped object with the given entries, in order.

@@ -13,7 +13,7 @@ namespace {
 
 class TweenTest : public ::testing::Test {
 protected:
-    Player player;
+    FrameDriver player;
 };
 
 bool registered(const Value& target, const TweenPtr& tween)
@@ -30,14 +30,18 @@ TEST_F(TweenTest, HalfSecondSlideOfXEndsExactlyAtItsValueAndCallsBackOnce)
     Calls onComplete;
     auto tween = Tween::to(panel, 0.5, settings({ { "x", 400 }, { "onComplete", onComplete.function() } }));
 
-    player.frameAt(250);
-    EXPECT_DOUBLE_EQ(panel->x(), 300); // easeOut: 1 - (1 - 0.5)^2 = 0.75
-
-    player.framesThrough(499);
+    // Frames 1 to 14 follow the default ease on the clock's whole
+    // milliseconds: x = 400 * (1 - (1 - t / 0.5)^2).
+    for (int frame = 1; frame < 15; ++frame) {
+        player.frames();
+        double t = runtime::getTimer() * 0.001;
+        double q = 1 - t / 0.5;
+        EXPECT_DOUBLE_EQ(panel->x(), 400 * (1 - q * q)) << "frame " << frame;
+        EXPECT_EQ(onComplete.count(), 0u);
+    }
     EXPECT_LT(panel->x(), 400);
-    EXPECT_EQ(onComplete.count(), 0u);
 
-    player.frames(); // the frame at 500 ms
+    player.frames(); // frame 15, the first at or after 0.5 s
     EXPECT_EQ(player.nowMs(), 500);
     EXPECT_EQ(panel->x(), 400);
     ASSERT_EQ(onComplete.count(), 1u);
@@ -49,6 +53,22 @@ TEST_F(TweenTest, HalfSecondSlideOfXEndsExactlyAtItsValueAndCallsBackOnce)
     panel->setX(123);
     player.frames(40);
     EXPECT_EQ(panel->x(), 123);
+    EXPECT_EQ(onComplete.count(), 1u);
+}
+
+TEST_F(TweenTest, SlideIsAtThreeQuartersOfItsWayAfterAQuarterSecond)
+{
+    auto panel = makeTarget(0);
+    Calls onComplete;
+    Tween::to(panel, 0.5, settings({ { "x", 400 }, { "onComplete", onComplete.function() } }));
+    player.frameAt(250); // a frame late enough to fall at 0.25 s
+    EXPECT_EQ(panel->x(), 300);
+    player.framesThrough(499);
+    EXPECT_LT(panel->x(), 400);
+    EXPECT_EQ(onComplete.count(), 0u);
+    player.frames(); // the first frame at or after 0.5 s
+    EXPECT_GE(player.nowMs(), 500);
+    EXPECT_EQ(panel->x(), 400);
     EXPECT_EQ(onComplete.count(), 1u);
 }
 

@@ -69,7 +69,7 @@ std::shared_ptr<RenderProbe> probe(double duration, const TimelinePtr& timeline,
 
 class TimelineTest : public ::testing::Test {
 protected:
-    Player player;
+    FrameDriver player;
 };
 
 }

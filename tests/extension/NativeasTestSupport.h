@@ -1,0 +1,41 @@
+#pragma once
+
+#include "NativeServicesStub.h"
+
+#include "runtime/Errors.h"
+#include "runtime/MainThreadQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Queues a status event through the stub's native side and delivers it, as
+// the player's next frame would.
+inline void deliverStatus(const char* code, const char* level)
+{
+    ASSERT_EQ(nativeStubQueueStatus(code, level), NATIVE_OK);
+    runtime::MainThreadQueue::instance().drain();
+}
+
+// The names of the native calls recorded so far, in order.
+inline std::vector<std::string> nativeCallNames()
+{
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < nativeStub.callCount; ++i)
+        names.emplace_back(nativeStub.calls[i].name);
+    return names;
+}
+
+// The script error the body raises; a failure when it raises none.
+template<typename E = runtime::ScriptError>
+inline int errorIDOf(auto&& body)
+{
+    try {
+        body();
+    } catch (const E& error) {
+        return error.errorID();
+    }
+    ADD_FAILURE() << "no error raised";
+    return 0;
+}

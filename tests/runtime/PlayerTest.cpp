@@ -1,0 +1,136 @@
+#include "runtime/Clock.h"
+#include "runtime/HeadlessDriver.h"
+#include "runtime/KeyboardEvent.h"
+#include "runtime/Log.h"
+#include "runtime/MainThreadQueue.h"
+#include "runtime/NativeApplication.h"
+#include "runtime/Shape.h"
+#include "runtime/Sprite.h"
+#include "runtime/Timers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace runtime;
+
+TEST(Player, FramePhasesRunInLoopOrder)
+{
+    HeadlessDriver driver;
+    std::vector<std::string> order;
+    auto record = [&](std::string name) { return closure([&order, name] { order.push_back(name); }); };
+
+    auto walker = std::make_shared<Shape>();
+    walker->addEventListener(Event::ENTER_FRAME, record("enterFrame"));
+    driver.stage().addEventListener(KeyboardEvent::KEY_DOWN, record("key"));
+    driver.player().setRenderCallback([&](Stage&) { order.push_back("render"); });
+
+    // Posted in the reverse of the order the frame runs them.
+    driver.keyDown(32);
+    MainThreadQueue::instance().post([&] { order.push_back("task"); });
+    setTimeout(record("timer"), 0);
+
+    driver.step(1);
+    EXPECT_EQ(order, (std::vector<std::string> { "timer", "task", "key", "enterFrame", "render" }));
+    EXPECT_EQ(driver.player().frameCount(), 1u);
+}
+
+TEST(Player, DocumentIsTheStagesFirstChildBeforeItsConstructorRuns)
+{
+    HeadlessDriver driver;
+    driver.stage().addChild(std::make_shared<Shape>());
+    auto document = std::make_shared<Sprite>();
+    Stage* seenStage = nullptr;
+    int32_t seenIndex = -1;
+    LogCapture log;
+
+    driver.player().setDocument(document, [&] {
+        seenStage = document->stage();
+        seenIndex = driver.stage().getChildIndex(*document);
+        throw TypeError(1009, "constructor failed");
+    });
+
+    EXPECT_EQ(seenStage, &driver.stage());
+    EXPECT_EQ(seenIndex, 0);
+    EXPECT_EQ(driver.player().document(), document);
+    EXPECT_EQ(document->name(), "root1");
+    EXPECT_TRUE(log.contains("TypeError: Error #1009: constructor failed"));
+}
+
+TEST(Player, FramePeriodFollowsTheStageFrameRate)
+{
+    HeadlessDriver driver;
+    auto clip = std::make_shared<Shape>();
+    clip->addEventListener(Event::ENTER_FRAME, closure([&] { driver.stage().setFrameRate(60); }));
+
+    // One 33.3 ms frame at 30 per second, then 16.7 ms frames up to 1 s.
+    driver.advance(1000);
+    EXPECT_EQ(driver.player().frameCount(), 1u + 58u);
+    EXPECT_EQ(getTimer(), 1000);
+}
+
+TEST(Player, AdvanceRunsFramesOnlyAtFrameBoundaries)
+{
+    HeadlessDriver driver;
+    driver.advance(20);
+    EXPECT_EQ(driver.player().frameCount(), 0u);
+    driver.advance(20);
+    EXPECT_EQ(driver.player().frameCount(), 1u);
+    EXPECT_EQ(getTimer(), 40);
+    // A step goes to the end of the current frame, not a whole period on.
+    driver.step(1);
+    EXPECT_EQ(getTimer(), 66);
+}
+
+TEST(Player, FocusChangesReachTheApplicationInTheInputPhase)
+{
+    HeadlessDriver driver;
+    int activations = 0;
+    NativeApplication::nativeApplication()->addEventListener(Event::ACTIVATE, closure([&] { ++activations; }));
+
+    driver.player().postActive(false);
+    driver.player().postActive(true);
+    EXPECT_EQ(activations, 0);
+    driver.step(1);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST(HeadlessDriver, FindsObjectsByNamePath)
+{
+    HeadlessDriver driver;
+    auto document = std::make_shared<Sprite>();
+    document->setName("root1");
+    auto panel = std::make_shared<Sprite>();
+    panel->setName("waves");
+    auto button = std::make_shared<Sprite>();
+    button->setName("continues");
+    panel->addChild(button);
+    document->addChild(panel);
+    driver.player().setDocument(document, nullptr);
+
+    EXPECT_EQ(driver.find("root1.waves.continues"), button);
+    EXPECT_EQ(driver.find<Sprite>("root1.waves"), panel);
+    EXPECT_EQ(driver.find("root1.nothing.continues"), nullptr);
+    EXPECT_EQ(driver.findByName("continues"), button);
+    EXPECT_EQ(driver.findByName("absent"), nullptr);
+}
+
+TEST(Player, TickRunsADueFrameAndSkipsMissedOnes)
+{
+    Player player({ .clock = Clock::Mode::Virtual });
+    auto& clock = Clock::instance();
+
+    clock.advance(10);
+    EXPECT_NEAR(player.tick(), 1000.0 / 30 - 10, 1e-9);
+    EXPECT_EQ(player.frameCount(), 0u);
+
+    clock.advance(30);
+    EXPECT_NEAR(player.tick(), 2000.0 / 30 - 40, 1e-9);
+    EXPECT_EQ(player.frameCount(), 1u);
+
+    // Far behind: one frame now, the next a whole period later.
+    clock.advance(200);
+    EXPECT_NEAR(player.tick(), 1000.0 / 30, 1e-9);
+    EXPECT_EQ(player.frameCount(), 2u);
+}
