@@ -39,6 +39,11 @@ void Timeline::remove(TweenBasePtr tween, bool skipDisable)
     auto& child = runtime::checked(tween);
     if (child.cachedOrphan)
         return;
+    // A child of another timeline is not in this list: unlinking it here
+    // would leave that timeline's ends pointing at a node it no longer
+    // holds.
+    if (child.timeline.lock().get() != this)
+        return;
     if (!skipDisable)
         child.setEnabled(false, true);
 

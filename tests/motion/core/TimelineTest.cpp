@@ -176,6 +176,20 @@ TEST_F(TimelineTest, RemoveUnlinksThroughTheTweensOwnLinks)
     EXPECT_EQ(a->cachedStartTime, 0);
 }
 
+TEST_F(TimelineTest, RemoveLeavesAChildOfAnotherTimelineAlone)
+{
+    auto mine = runtime::make<ListTimeline>();
+    auto theirs = runtime::make<ListTimeline>();
+    auto first = probe(10, theirs);
+    auto last = probe(10, theirs);
+    mine->remove(last);
+    mine->remove(first);
+    EXPECT_FALSE(last->gc);
+    EXPECT_EQ(theirs->children(), (std::vector<TweenBase*> { first.get(), last.get() }));
+    auto appended = probe(10, theirs);
+    EXPECT_EQ(theirs->children().back(), appended.get());
+}
+
 TEST_F(TimelineTest, InsertTakesATweenFromItsOtherTimelineWithoutDisablingIt)
 {
     auto from = runtime::make<ListTimeline>();
