@@ -26,6 +26,13 @@ public:
     // the Dictionary may change while the caller walks it.
     std::vector<Value> keys() const;
     void clear();
+    // Walks the entries in insertion order and removes each one for which
+    // predicate(key, value) is true. The predicate must not change this
+    // Dictionary. Takes no key snapshot, so a walk allocates nothing unless
+    // its removals leave the table sparse enough to compact. Returns the
+    // number of entries removed.
+    template<typename Predicate>
+    size_t removeIf(Predicate predicate);
 
     // `dict.name` and `dict["name"]` reach the entry keyed by that String.
     Value getProperty(std::string_view name) const override;
@@ -53,5 +60,23 @@ private:
     std::vector<Entry> m_entries;
     std::unordered_map<Value, size_t, KeyHash, KeyEqual> m_index;
 };
+
+template<typename Predicate>
+size_t Dictionary::removeIf(Predicate predicate)
+{
+    size_t removed = 0;
+    for (auto& entry : m_entries) {
+        if (entry.removed || !predicate(static_cast<const Value&>(entry.key), static_cast<const Value&>(entry.value)))
+            continue;
+        m_index.erase(entry.key);
+        entry.removed = true;
+        entry.key = Value();
+        entry.value = Value();
+        ++removed;
+    }
+    if (removed)
+        compactIfSparse();
+    return removed;
+}
 
 }

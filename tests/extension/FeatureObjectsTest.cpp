@@ -61,22 +61,24 @@ TEST_F(FeatureObjects, CommitScoreSubmitsEveryScoreButZeroWithTheScoreAlone)
 
 TEST_F(FeatureObjects, BoardNameGoesWithTheCallWhenOneIsKnown)
 {
-    // The C interface reads no texts, so the board name shows as a second
-    // argument (respectively the only one) that is not a number.
+    // The board name is the second argument of "GC_commitScore" and the
+    // only one of "GC_showLeaderboard".
     struct Case {
         std::optional<std::string> registered;
         std::optional<std::string> given;
         uint32_t commitArgc;
+        const char* board;
     };
     const std::vector<Case> cases {
-        { std::nullopt, std::nullopt, 1 },
-        { "weekly", std::nullopt, 2 },
-        { std::nullopt, "given", 2 },
-        { "weekly", "given", 2 },
-        { "", std::nullopt, 2 }, // an empty name counts as one
+        { std::nullopt, std::nullopt, 1, nullptr },
+        { "weekly", std::nullopt, 2, "weekly" },
+        { std::nullopt, "given", 2, "given" },
+        { "weekly", "given", 2, "given" },
+        { "", std::nullopt, 2, "" }, // an empty name counts as one
     };
     for (const auto& c : cases) {
         nativeStubRegister();
+        nativeStubRecordTexts();
         auto ctx = runtime::ExtensionContext::createExtensionContext("com.air.native", "");
         auto gc = runtime::make<GameCenter>(ctx);
         if (c.registered)
@@ -89,9 +91,10 @@ TEST_F(FeatureObjects, BoardNameGoesWithTheCallWhenOneIsKnown)
         EXPECT_EQ(commit->argc, c.commitArgc);
         EXPECT_EQ(board->argc, c.commitArgc - 1);
         EXPECT_EQ(commit->readValues[0], 5u);
-        if (c.commitArgc == 2) {
+        if (c.board) {
             EXPECT_EQ(commit->readResults[1], NATIVE_TYPE_MISMATCH);
-            EXPECT_EQ(board->readResults[0], NATIVE_TYPE_MISMATCH);
+            EXPECT_STREQ(commit->texts[1], c.board);
+            EXPECT_STREQ(board->texts[0], c.board);
         }
     }
 }
@@ -183,6 +186,9 @@ TEST_F(FeatureObjects, KeypadEventsBecomeKeyCodes)
         { "KeyUpEvent", "40", &up, 40 },
         { "KeyDownEvent", "Space", &down, 0 },
         { "KeyUpEvent", "32.9", &up, 32 },
+        { "KeyUpEvent", " 40 ", &up, 40 },
+        // The whole text must be a number; a numeric start is not enough.
+        { "KeyDownEvent", "38abc", &down, 0 },
     };
     for (const auto& c : cases) {
         up.received.clear();

@@ -6,6 +6,7 @@
 
 StubRecord nativeStub;
 uint32_t nativeStubFeaturedGameAnswer = 1;
+StubTextReader nativeStubTextReader;
 
 /* One tag per feature, handed to its functions as function data. */
 static int adTag, promotionTag, keypadTag, leaderboardTag;
@@ -22,6 +23,8 @@ static void record(const char* name, void* functionData, void* expectedData, uin
         uint32_t value = 0;
         call->readResults[i] = FREGetObjectAsUint32(argv[i], &value);
         call->readValues[i] = call->readResults[i] == NATIVE_OK ? value : 0;
+        if (nativeStubTextReader)
+            nativeStubTextReader(argv[i], call->texts[i], sizeof call->texts[i]);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "runtime/NativeExtension.h"
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -20,6 +22,9 @@ typedef struct StubCall {
     /* FREGetObjectAsUint32 on each argument: its result and, on 0, the value. */
     int readResults[STUB_MAX_ARGS];
     uint32_t readValues[STUB_MAX_ARGS];
+    /* Each argument that is a text, when a text reader is installed; empty
+     * otherwise. */
+    char texts[STUB_MAX_ARGS][32];
     /* Whether the entry's function data was the feature tag it registered. */
     int hadFunctionData;
 } StubCall;
@@ -37,6 +42,12 @@ extern StubRecord nativeStub;
 /* What "ShowFeaturedGame" answers: 0 or 1 as a Boolean (1 at
  * registration), any other value no result at all. */
 extern uint32_t nativeStubFeaturedGameAnswer;
+
+/* Reads an argument that is a text into out (NUL-terminated, at most size
+ * bytes) and leaves out empty for any other value. The C interface reads
+ * numbers only, so C++ test code installs one when it checks texts. */
+typedef void (*StubTextReader)(FREObject object, char* out, size_t size);
+extern StubTextReader nativeStubTextReader;
 
 /* Resets the record and registers the stub as "com.air.native". */
 void nativeStubRegister(void);

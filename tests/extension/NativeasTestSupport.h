@@ -4,9 +4,11 @@
 
 #include "runtime/Errors.h"
 #include "runtime/MainThreadQueue.h"
+#include "runtime/NativeCallFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,18 @@ inline void deliverStatus(const char* code, const char* level)
 {
     ASSERT_EQ(nativeStubQueueStatus(code, level), NATIVE_OK);
     runtime::MainThreadQueue::instance().drain();
+}
+
+// Lets the stub record the text arguments of its calls: it looks at the
+// values of the native call in progress, which the C interface cannot.
+inline void nativeStubRecordTexts()
+{
+    nativeStubTextReader = [](FREObject object, char* out, size_t size) {
+        out[0] = '\0';
+        const runtime::Value* value = runtime::NativeCallFrame::current()->find(object);
+        if (value && value->isString())
+            std::snprintf(out, size, "%s", value->string().c_str());
+    };
 }
 
 // The names of the native calls recorded so far, in order.

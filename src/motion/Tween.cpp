@@ -1,0 +1,504 @@
+#include "motion/Tween.h"
+
+#include "runtime/Clock.h"
+#include "runtime/Errors.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace motion {
+
+using runtime::Value;
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Class-level objects are made once and never destroyed: the engine runs
+// for the life of the process, and tearing tweens (with their targets and
+// callbacks) down at exit could reach runtime services already gone.
+template<typename T>
+T& forever(T value)
+{
+    return *new T(std::move(value));
+}
+
+double numberArgument(std::span<const Value> args, size_t index)
+{
+    return index < args.size() ? args[index].toNumber() : NaN;
+}
+
+runtime::ObjectPtr makeReservedProps()
+{
+    static constexpr std::string_view names[] = {
+        "ease", "delay", "overwrite", "onComplete", "onCompleteParams", "useFrames", "runBackwards", "startAt",
+        "onUpdate", "onUpdateParams", "onStart", "onStartParams", "onInit", "onInitParams", "onReverseComplete",
+        "onReverseCompleteParams", "onRepeat", "onRepeatParams", "proxiedEase", "easeParams", "yoyo",
+        "onCompleteListener", "onUpdateListener", "onStartListener", "onReverseCompleteListener",
+        "onRepeatListener", "orientToBezier", "timeScale", "immediateRender", "repeat", "repeatDelay", "timeline",
+        "data", "paused", "reversed",
+    };
+    auto reserved = std::make_shared<runtime::Object>();
+    for (auto name : names)
+        reserved->setProperty(name, Value(int32_t { 1 }));
+    return reserved;
+}
+
+}
+
+// The class initializer, in the order in which it sets the fields.
+runtime::ObjectPtr& Tween::plugins = forever<runtime::ObjectPtr>(std::make_shared<runtime::Object>());
+std::shared_ptr<runtime::Dictionary>& Tween::fastEaseLookup = forever(std::make_shared<runtime::Dictionary>());
+runtime::FunctionPtr& Tween::killDelayedCallsTo = forever(runtime::closure([](const Value&, std::span<const Value> args) -> Value {
+    Value target = args.empty() ? Value() : args[0];
+    bool complete = args.size() > 1 && args[1].toBoolean();
+    runtime::ObjectPtr vars = args.size() > 2 ? args[2].asObject() : nullptr;
+    killTweensOf(target, complete, std::move(vars));
+    return Value();
+}));
+runtime::FunctionPtr& Tween::defaultEase = forever(runtime::closure([](const Value&, std::span<const Value> args) -> Value {
+    return easeOut(numberArgument(args, 0), numberArgument(args, 1), numberArgument(args, 2), numberArgument(args, 3));
+}));
+std::shared_ptr<runtime::Dictionary>& Tween::masterList = forever(std::make_shared<runtime::Dictionary>());
+std::shared_ptr<runtime::Shape>& Tween::_shape = forever(std::make_shared<runtime::Shape>());
+runtime::ObjectPtr& Tween::_reservedProps = forever(makeReservedProps());
+runtime::FunctionPtr& Tween::onPluginEvent = forever<runtime::FunctionPtr>(nullptr);
+runtime::ObjectPtr& Tween::overwriteManager = forever<runtime::ObjectPtr>(nullptr);
+core::TimelinePtr& Tween::rootTimeline = forever<core::TimelinePtr>(nullptr);
+core::TimelinePtr& Tween::rootFramesTimeline = forever<core::TimelinePtr>(nullptr);
+double Tween::rootFrame = NaN;
+
+namespace {
+// The Function that the class initializer made for easeOut, held for good
+// so that no other Function can ever take its address. A tween whose ease
+// is that very Function computes easeOut in place: the result is the same,
+// without the trip through the Function's argument list.
+const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
+}
+
+void Tween::initClass()
+{
+    // Set first: the two timelines made next find the engine started and do
+    // not look for a parent timeline.
+    rootFrame = 0;
+    rootTimeline = runtime::make<core::Timeline>(nullptr);
+    rootFramesTimeline = runtime::make<core::Timeline>(nullptr);
+    rootTimeline->cachedStartTime = runtime::getTimer() * 0.001;
+    rootFramesTimeline->cachedStartTime = rootFrame;
+    rootTimeline->autoRemoveChildren = true;
+    rootFramesTimeline->autoRemoveChildren = true;
+    // _shape is never on the display list; the player still sends it
+    // ENTER_FRAME. The listener stays for the life of the process.
+    _shape->addEventListener(runtime::Event::ENTER_FRAME, runtime::closure([](const Value&, std::span<const Value>) -> Value {
+        updateAll();
+        return Value();
+    }), false, 0, true);
+    if (!overwriteManager) {
+        auto manager = std::make_shared<runtime::Object>();
+        manager->setProperty("mode", Value(int32_t { 1 }));
+        manager->setProperty("enabled", Value(false));
+        overwriteManager = std::move(manager);
+    }
+}
+
+void Tween::updateAll(const runtime::EventPtr&)
+{
+    rootTimeline->renderTime((runtime::getTimer() * 0.001 - rootTimeline->cachedStartTime) * rootTimeline->cachedTimeScale,
+                             false, false);
+    rootFrame += 1;
+    rootFramesTimeline->renderTime((rootFrame - rootFramesTimeline->cachedStartTime) * rootFramesTimeline->cachedTimeScale,
+                                   false, false);
+    if (std::fmod(rootFrame, 60) == 0)
+        prune();
+}
+
+void Tween::prune()
+{
+    // Walks the registry in place: a key snapshot would allocate on every
+    // sixtieth frame.
+    masterList->removeIf([](const Value&, const Value& entry) {
+        auto tweens = entry.as<runtime::Array>();
+        if (!tweens)
+            return false;
+        auto& elements = tweens->elements();
+        for (size_t j = elements.size(); j-- > 0;) {
+            auto tween = elements[j].as<core::TweenBase>();
+            if (tween && tween->gc)
+                elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+        return elements.empty();
+    });
+}
+
+void Tween::construct(const Value& target, double duration, runtime::ObjectPtr vars)
+{
+    if (target.isNullish())
+        throw runtime::Error("Cannot tween a null object.");
+    TweenBase::construct(duration, std::move(vars));
+
+    this->target = target;
+    // A tween of a tween: timeScale is then the target's property to tween,
+    // not this tween's own time scale.
+    if (target.as<core::TweenBase>() && setting("timeScale").toBoolean())
+        cachedTimeScale = 1;
+    propTweenLookup = std::make_shared<runtime::Object>();
+    _ease = defaultEase;
+
+    Value overwrite = setting("overwrite");
+    double mode = overwrite.toNumber();
+    Value manager(overwriteManager);
+    if (!(mode > -1) || (!runtime::getPropertyOf(manager, "enabled").toBoolean() && mode > 1))
+        _overwrite = runtime::getPropertyOf(manager, "mode").toInt();
+    else
+        _overwrite = overwrite.toInt();
+
+    Value me(self<Tween>());
+    Value siblings = masterList->get(target);
+    if (!siblings.toBoolean()) {
+        masterList->set(target, Value(runtime::Array::of({ me })));
+    } else if (_overwrite == 1) {
+        // Overwrite all: every other live tween of the target stops where it
+        // is, leaves its timeline and never calls back.
+        if (auto others = siblings.as<runtime::Array>()) {
+            for (uint32_t i = 0; i < others->length(); ++i) {
+                auto other = others->get(i).as<core::TweenBase>();
+                if (other && !other->gc)
+                    other->setEnabled(false, false);
+            }
+        }
+        masterList->set(target, Value(runtime::Array::of({ me })));
+    } else {
+        runtime::checked(siblings.as<runtime::Array>()).push(me);
+    }
+
+    if (active || setting("immediateRender").toBoolean())
+        renderTime(0, false, true);
+}
+
+TweenPtr Tween::to(const Value& target, double duration, runtime::ObjectPtr vars)
+{
+    return runtime::make<Tween>(target, duration, std::move(vars));
+}
+
+TweenPtr Tween::from(const Value& target, double duration, runtime::ObjectPtr vars)
+{
+    if (runtime::checked(vars).getProperty("isTweenVars").toBoolean())
+        vars = vars->getProperty("vars").asObject();
+    runtime::checked(vars).setProperty("runBackwards", Value(true));
+    if (!vars->hasProperty("immediateRender"))
+        vars->setProperty("immediateRender", Value(true));
+    return runtime::make<Tween>(target, duration, std::move(vars));
+}
+
+TweenPtr Tween::delayedCall(double delay, const runtime::FunctionPtr& onComplete,
+                            const runtime::ArrayPtr& onCompleteParams, bool useFrames)
+{
+    auto vars = std::make_shared<runtime::Object>();
+    vars->setProperty("delay", Value(delay));
+    vars->setProperty("onComplete", Value(onComplete));
+    vars->setProperty("onCompleteParams", Value(onCompleteParams));
+    vars->setProperty("immediateRender", Value(false));
+    vars->setProperty("useFrames", Value(useFrames));
+    vars->setProperty("overwrite", Value(int32_t { 0 }));
+    return runtime::make<Tween>(Value(onComplete), 0.0, std::move(vars));
+}
+
+void Tween::killTweensOf(const Value& target, bool complete, runtime::ObjectPtr vars)
+{
+    if (!masterList->has(target))
+        return;
+    // The Array read here is walked to the end even when a callback replaces
+    // or deletes the target's entry.
+    auto tweens = masterList->get(target).as<runtime::Array>();
+    for (int64_t i = tweens ? int64_t { tweens->length() } - 1 : -1; i >= 0; --i) {
+        if (i >= tweens->length())
+            continue;
+        auto tween = tweens->get(static_cast<size_t>(i)).as<Tween>();
+        if (!tween || tween->gc)
+            continue;
+        if (complete)
+            tween->complete(false, false);
+        if (vars)
+            tween->killVars(vars);
+        if (!vars || (!tween->cachedPT1 && tween->initted))
+            tween->setEnabled(false, false);
+    }
+    if (!vars)
+        masterList->remove(target);
+}
+
+double Tween::easeOut(double t, double, double, double d)
+{
+    double q = 1 - t / d;
+    return 1 - q * q;
+}
+
+double Tween::ease(double time, double duration)
+{
+    if (_ease == classEaseOut)
+        return easeOut(time, 0, 1, duration);
+    if (!_ease)
+        throw runtime::TypeError(1006, "value is not a function.");
+    return _ease->call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
+}
+
+void Tween::renderTime(double time, bool suppressEvents, bool force)
+{
+    double duration = cachedDuration;
+    double prev = cachedTime;
+    bool isComplete = false;
+
+    if (time >= duration) {
+        cachedTotalTime = cachedTime = duration;
+        ratio = 1;
+        isComplete = !cachedReversed;
+        if (duration == 0) {
+            // A zero-length tween fires once when its timeline reaches it,
+            // and again only after its time went below 0 and came back.
+            if ((time == 0 || _rawPrevTime < 0) && _rawPrevTime != time)
+                force = true;
+            _rawPrevTime = time;
+        }
+    } else if (time <= 0) {
+        cachedTotalTime = cachedTime = ratio = 0;
+        if (time < 0) {
+            active = false;
+            if (duration == 0) {
+                if (_rawPrevTime >= 0) {
+                    force = true;
+                    isComplete = _rawPrevTime > 0;
+                }
+                _rawPrevTime = time;
+            }
+        }
+        if (cachedReversed && prev != 0)
+            isComplete = true;
+    } else {
+        cachedTotalTime = cachedTime = time;
+        ratio = ease(time, duration);
+    }
+
+    if (cachedTime == prev && !force)
+        return;
+
+    if (!initted) {
+        init();
+        // init may have replaced the ease.
+        if (!isComplete && cachedTime != 0)
+            ratio = ease(cachedTime, duration);
+    }
+    if (!active && !cachedPaused)
+        active = true;
+    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && setting("onStart").toBoolean())
+        callSetting("onStart", "onStartParams");
+
+    for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
+        node->target->setProperty(node->property, Value(node->start + ratio * node->change));
+
+    if (_hasUpdate && !suppressEvents)
+        callSetting("onUpdate", "onUpdateParams");
+
+    if (isComplete && !gc) {
+        if (_hasPlugins && cachedPT1)
+            invoke(Value(onPluginEvent), Value::null, { Value("onComplete"), Value(self<Tween>()) });
+        complete(true, suppressEvents);
+    }
+}
+
+void Tween::init()
+{
+    runtime::Object& settings = runtime::checked(vars);
+    if (setting("onInit").toBoolean())
+        callSetting("onInit", "onInitParams");
+    Value easeSetting = setting("ease");
+    if (easeSetting.isFunction())
+        _ease = easeSetting.asFunction();
+    if (setting("easeParams").toBoolean()) {
+        if (!_easeProxy)
+            _easeProxy = runtime::method<&Tween::easeProxyFunction>(this)->weakened();
+        // When the proxy is already in place (a second init after
+        // invalidate, with no ease setting to start from), the ease it
+        // wraps stays: wrapping the proxy in itself would recurse forever.
+        if (_ease != _easeProxy)
+            settings.setProperty("proxiedEase", Value(_ease));
+        _ease = _easeProxy;
+    }
+
+    cachedPT1 = nullptr;
+    propTweenLookup = std::make_shared<runtime::Object>();
+    bool hasPriority = false;
+    bool targetIsTween = static_cast<bool>(target.as<core::TweenBase>());
+    for (const std::string& p : settings.propertyNames()) {
+        if (_reservedProps->hasProperty(p) && !(p == "timeScale" && targetIsTween))
+            continue;
+        if (runtime::checked(plugins).hasProperty(p)) {
+            // A plug-in class is a Function that makes a new instance.
+            runtime::ObjectPtr plugin = invoke(plugins->getProperty(p), Value::null).asObject();
+            Value onInitTween = runtime::getPropertyOf(Value(plugin), "onInitTween");
+            if (invoke(onInitTween, Value(plugin), { target, settings.getProperty(p), Value(self<Tween>()) }).toBoolean()) {
+                auto& overwriteProps = runtime::checked(plugin->getProperty("overwriteProps").as<runtime::Array>());
+                std::string name = overwriteProps.length() == 1 ? overwriteProps.get(0).toString() : "_MULTIPLE_";
+                cachedPT1 = std::make_shared<core::PropertyTween>(plugin, "changeFactor", 0, 1, name, true, cachedPT1);
+                if (name == "_MULTIPLE_") {
+                    for (uint32_t i = overwriteProps.length(); i-- > 0;)
+                        propTweenLookup->setProperty(overwriteProps.get(i).toString(), Value(cachedPT1));
+                } else {
+                    propTweenLookup->setProperty(name, Value(cachedPT1));
+                }
+                Value priority = plugin->getProperty("priority");
+                if (priority.toBoolean()) {
+                    cachedPT1->priority = priority.toInt();
+                    hasPriority = true;
+                }
+                if (plugin->getProperty("onDisable").toBoolean() || plugin->getProperty("onEnable").toBoolean())
+                    _notifyPluginsOfEnabled = true;
+                _hasPlugins = true;
+                continue;
+            }
+        }
+        Value end = settings.getProperty(p);
+        double start = runtime::getPropertyOf(target, p).toNumber();
+        // A number is an end value; any other value (a String holding
+        // digits, say) is a change relative to the start.
+        double change = end.isNumeric() ? end.toNumber() - runtime::getPropertyOf(target, p).toNumber() : end.toNumber();
+        cachedPT1 = std::make_shared<core::PropertyTween>(target.asObject(), p, start, change, p, false, cachedPT1);
+        propTweenLookup->setProperty(p, Value(cachedPT1));
+    }
+
+    if (hasPriority)
+        invoke(Value(onPluginEvent), Value::null, { Value("onInitAllProps"), Value(self<Tween>()) });
+    if (setting("runBackwards").toBoolean()) {
+        for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get()) {
+            node->start += node->change;
+            node->change = -node->change;
+        }
+    }
+    _hasUpdate = !setting("onUpdate").isNullish();
+    if (_overwrittenProps) {
+        killVars(_overwrittenProps, true);
+        if (!cachedPT1)
+            setEnabled(false, false);
+    }
+    if (_overwrite > 1 && cachedPT1) {
+        Value siblings = masterList->get(target);
+        auto siblingArray = siblings.as<runtime::Array>();
+        if (siblings.toBoolean() && siblingArray && siblingArray->length() > 1) {
+            Value manager(overwriteManager);
+            Value manage = runtime::getPropertyOf(manager, "manageOverwrites");
+            if (invoke(manage, manager, { Value(self<Tween>()), Value(propTweenLookup), siblings, Value(_overwrite) }).toBoolean()) {
+                init();
+                return;
+            }
+        }
+    }
+    initted = true;
+}
+
+double Tween::easeProxy(double t, double b, double c, double d)
+{
+    Value proxied = setting("proxiedEase");
+    Value params = setting("easeParams");
+    auto function = proxied.asFunction();
+    if (!function)
+        throw runtime::TypeError(1006, "value is not a function.");
+    // (t, b, c, d) followed by the parameters, on the stack when they fit,
+    // so that a render allocates nothing.
+    auto array = params.as<runtime::Array>();
+    size_t extra = array ? array->length() : 1;
+    std::array<Value, 8> fixed;
+    std::vector<Value> spill;
+    std::span<Value> args;
+    if (4 + extra <= fixed.size()) {
+        args = std::span<Value>(fixed.data(), 4 + extra);
+    } else {
+        spill.resize(4 + extra);
+        args = std::span<Value>(spill);
+    }
+    args[0] = Value(t);
+    args[1] = Value(b);
+    args[2] = Value(c);
+    args[3] = Value(d);
+    for (size_t i = 0; i < extra; ++i)
+        args[4 + i] = array ? array->get(i) : params;
+    return function->call(Value::null, std::span<const Value>(args.data(), args.size())).toNumber();
+}
+
+Value Tween::easeProxyFunction(std::span<const Value> args)
+{
+    return Value(easeProxy(numberArgument(args, 0), numberArgument(args, 1), numberArgument(args, 2), numberArgument(args, 3)));
+}
+
+bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
+{
+    if (!_overwrittenProps)
+        _overwrittenProps = std::make_shared<runtime::Object>();
+    bool changed = false;
+    for (const std::string& p : runtime::checked(names).propertyNames()) {
+        if (propTweenLookup->hasProperty(p)) {
+            auto node = propTweenLookup->getProperty(p).as<core::PropertyTween>();
+            if (node && node->isPlugin && node->name == "_MULTIPLE_") {
+                Value plugin(node->target);
+                invoke(runtime::getPropertyOf(plugin, "killProps"), plugin, { Value(names) });
+                if (runtime::getPropertyOf(runtime::getPropertyOf(plugin, "overwriteProps"), "length").toNumber() == 0)
+                    node->name.clear();
+                if (!Value(p).looseEquals(runtime::getPropertyOf(plugin, "propName")) || node->name.empty())
+                    propTweenLookup->deleteProperty(p);
+            }
+            if (node && node->name != "_MULTIPLE_") {
+                // A plug-in node can be named by several keys; unlink it
+                // only while it is still in the list, so that a second key
+                // cannot link stale neighbours back in.
+                bool linked = node->prevNode ? node->prevNode->nextNode == node : cachedPT1 == node;
+                if (linked) {
+                    if (node->nextNode)
+                        node->nextNode->prevNode = node->prevNode;
+                    if (node->prevNode)
+                        node->prevNode->nextNode = node->nextNode;
+                    else if (cachedPT1 == node)
+                        cachedPT1 = node->nextNode;
+                }
+                if (node->isPlugin && node->target->getProperty("onDisable").toBoolean()) {
+                    Value plugin(node->target);
+                    invoke(plugin.asObject()->getProperty("onDisable"), plugin);
+                    if (node->target->getProperty("activeDisable").toBoolean())
+                        changed = true;
+                }
+                propTweenLookup->deleteProperty(p);
+            }
+        }
+        if (permanent && names != _overwrittenProps)
+            _overwrittenProps->setProperty(p, Value(int32_t { 1 }));
+    }
+    return changed;
+}
+
+bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
+{
+    if (enabled) {
+        Value siblings = masterList->get(target);
+        auto tweens = siblings.as<runtime::Array>();
+        Value me(self<Tween>());
+        if (!tweens)
+            masterList->set(target, Value(runtime::Array::of({ me })));
+        else if (tweens->indexOf(me) == -1)
+            tweens->push(me);
+    }
+    TweenBase::setEnabled(enabled, ignoreTimeline);
+    if (_notifyPluginsOfEnabled && cachedPT1)
+        return invoke(Value(onPluginEvent), Value::null, { Value(enabled ? "onEnable" : "onDisable"), Value(self<Tween>()) }).toBoolean();
+    return false;
+}
+
+void Tween::invalidate()
+{
+    if (_notifyPluginsOfEnabled && cachedPT1)
+        invoke(Value(onPluginEvent), Value::null, { Value("onDisable"), Value(self<Tween>()) });
+    cachedPT1 = nullptr;
+    _overwrittenProps = nullptr;
+    _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;
+    propTweenLookup = std::make_shared<runtime::Object>();
+}
+
+}

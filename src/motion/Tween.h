@@ -1,0 +1,113 @@
+#pragma once
+
+#include "motion/core/PropertyTween.h"
+#include "motion/core/Timeline.h"
+#include "motion/core/TweenBase.h"
+#include "runtime/Array.h"
+#include "runtime/Dictionary.h"
+#include "runtime/Event.h"
+#include "runtime/Function.h"
+#include "runtime/Shape.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace motion {
+
+class Tween;
+using TweenPtr = std::shared_ptr<Tween>;
+
+// Moves named numeric properties of one target object from their current
+// values to end values over a duration, through an ease, calling back at
+// its start, at each update and at its end. The class also holds what is
+// global to the engine: the two root timelines and the per-frame driver
+// that advances them, the registry of tweens by target with its overwrite
+// rule, the default ease, the names of settings that are not properties,
+// and the hooks through which plug-ins and an overwrite manager take part.
+//
+// Settings are an untyped runtime::Object read by name; a setting counts
+// as given when it is truthy. Typical use:
+//
+//     auto vars = std::make_shared<runtime::Object>();
+//     vars->setProperty("x", 400);
+//     vars->setProperty("onComplete", runtime::closure([] { ... }));
+//     motion::Tween::to(panel, 0.5, vars);
+class Tween : public core::TweenBase {
+public:
+    static constexpr double version = 11.698;
+
+    // Class-level state. It lives until the process ends and is never
+    // destroyed, so no tween, target or callback is torn down at exit
+    // against runtime services that are already gone.
+    static runtime::ObjectPtr& plugins;
+    static std::shared_ptr<runtime::Dictionary>& fastEaseLookup;
+    static runtime::FunctionPtr& onPluginEvent;
+    static runtime::FunctionPtr& killDelayedCallsTo;
+    static runtime::FunctionPtr& defaultEase;
+    static runtime::ObjectPtr& overwriteManager;
+    static double rootFrame;
+    static core::TimelinePtr& rootTimeline;
+    static core::TimelinePtr& rootFramesTimeline;
+    static std::shared_ptr<runtime::Dictionary>& masterList;
+
+    std::string className() const override { return "motion::Tween"; }
+
+    // The script constructor. Throws runtime::Error "Cannot tween a null
+    // object." for a null or undefined target, before anything is
+    // registered.
+    void construct(const runtime::Value& target, double duration, runtime::ObjectPtr vars);
+
+    static TweenPtr to(const runtime::Value& target, double duration, runtime::ObjectPtr vars);
+    // From the given values to the current ones; writes runBackwards (and
+    // immediateRender when absent) into the caller's settings object.
+    static TweenPtr from(const runtime::Value& target, double duration, runtime::ObjectPtr vars);
+    static TweenPtr delayedCall(double delay, const runtime::FunctionPtr& onComplete,
+                                const runtime::ArrayPtr& onCompleteParams = nullptr, bool useFrames = false);
+    static void killTweensOf(const runtime::Value& target, bool complete = false, runtime::ObjectPtr vars = nullptr);
+    // Starts the engine: the root timelines and the per-frame driver. Runs
+    // once, from the first TweenBase construction.
+    static void initClass();
+
+    void renderTime(double time, bool suppressEvents = false, bool force = false) override;
+    void invalidate() override;
+    bool setEnabled(bool enabled, bool ignoreTimeline = false) override;
+    // Removes the properties named by the keys of `vars` from this tween;
+    // true when a plug-in with activeDisable was disabled.
+    virtual bool killVars(runtime::ObjectPtr vars, bool permanent = true);
+
+    // Fields in their declaration order.
+    runtime::Value target;
+    runtime::ObjectPtr propTweenLookup;
+    double ratio = 0;
+    core::PropertyTweenPtr cachedPT1;
+
+protected:
+    runtime::FunctionPtr _ease;
+    int _overwrite = 0;
+    runtime::ObjectPtr _overwrittenProps;
+    bool _hasPlugins = false;
+    bool _notifyPluginsOfEnabled = false;
+
+    static runtime::ObjectPtr& _reservedProps;
+
+    // Builds the property list at the first render that changes the time.
+    virtual void init();
+    virtual double easeProxy(double t, double b, double c, double d);
+
+    // The per-frame driver; the event is not used.
+    static void updateAll(const runtime::EventPtr& event = nullptr);
+    static double easeOut(double t, double b, double c, double d);
+
+private:
+    static std::shared_ptr<runtime::Shape>& _shape;
+
+    // easeProxy as a Function value, holding this tween weakly.
+    runtime::Value easeProxyFunction(std::span<const runtime::Value> args);
+    runtime::FunctionPtr _easeProxy;
+
+    double ease(double time, double duration);
+    static void prune();
+};
+
+}

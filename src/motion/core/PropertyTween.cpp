@@ -1,0 +1,21 @@
+#include "motion/core/PropertyTween.h"
+
+namespace motion::core {
+
+PropertyTween::PropertyTween(runtime::ObjectPtr target, std::string property, double start, double change,
+                             std::string name, bool isPlugin, std::shared_ptr<PropertyTween> nextNode, int priority)
+    : target(std::move(target))
+    , property(std::move(property))
+    , start(start)
+    , change(change)
+    , name(std::move(name))
+    , isPlugin(isPlugin)
+{
+    if (nextNode) {
+        nextNode->prevNode = this;
+        this->nextNode = std::move(nextNode);
+    }
+    this->priority = priority;
+}
+
+}

@@ -1,0 +1,84 @@
+#include "motion/core/Timeline.h"
+
+#include "runtime/Errors.h"
+
+namespace motion::core {
+
+void Timeline::construct(runtime::ObjectPtr vars)
+{
+    TweenBase::construct(0, std::move(vars));
+}
+
+TweenBasePtr Timeline::insert(TweenBasePtr tween, const runtime::Value& time)
+{
+    auto& child = runtime::checked(tween);
+    auto previous = child.timeline.lock();
+    if (!child.cachedOrphan && previous)
+        previous->remove(tween, true);
+    child.timeline = self<Timeline>();
+    child.cachedStartTime = time.toNumber() + child.delay();
+    if (child.gc)
+        child.setEnabled(true, true);
+    if (child.cachedPaused && previous.get() != this)
+        child.cachedPauseTime = child.cachedStartTime + (rawTime() - child.cachedStartTime) / child.cachedTimeScale;
+
+    if (_lastChild)
+        _lastChild->nextNode = tween;
+    else
+        _firstChild = tween;
+    child.prevNode = _lastChild;
+    _lastChild = &child;
+    child.nextNode = nullptr;
+    child.cachedOrphan = false;
+    return tween;
+}
+
+void Timeline::remove(TweenBasePtr tween, bool skipDisable)
+{
+    // `tween` holds the child while its neighbours let go of it.
+    auto& child = runtime::checked(tween);
+    if (child.cachedOrphan)
+        return;
+    // A child of another timeline is not in this list: unlinking it here
+    // would leave that timeline's ends pointing at a node it no longer
+    // holds.
+    if (child.timeline.lock().get() != this)
+        return;
+    if (!skipDisable)
+        child.setEnabled(false, true);
+
+    if (child.nextNode)
+        child.nextNode->prevNode = child.prevNode;
+    else if (_lastChild == &child)
+        _lastChild = child.prevNode;
+    if (child.prevNode)
+        child.prevNode->nextNode = child.nextNode;
+    else if (_firstChild == tween)
+        _firstChild = child.nextNode;
+    child.cachedOrphan = true;
+}
+
+void Timeline::renderTime(double time, bool suppressEvents, bool)
+{
+    cachedTotalTime = cachedTime = time;
+    // The successor is read before a child renders: the child may leave the
+    // list during its render (completing on a timeline that removes its
+    // finished children), and its callbacks may append or disable others.
+    TweenBasePtr node = _firstChild;
+    while (node) {
+        TweenBasePtr next = node->nextNode;
+        TweenBase& child = *node;
+        if (child.active || (child.cachedStartTime <= time && !child.cachedPaused && !child.gc)) {
+            double elapsed = (time - child.cachedStartTime) * child.cachedTimeScale;
+            if (!child.cachedReversed) {
+                child.renderTime(elapsed, suppressEvents, false);
+            } else {
+                double total = child.cacheIsDirty ? child.totalDuration() : child.cachedTotalDuration;
+                child.renderTime(total - elapsed, suppressEvents, false);
+            }
+        }
+        node = std::move(next);
+    }
+}
+
+}

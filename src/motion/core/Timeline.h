@@ -1,0 +1,42 @@
+#pragma once
+
+#include "motion/core/TweenBase.h"
+
+namespace motion::core {
+
+// A TweenBase that holds other tweens in a doubly linked child list, in the
+// order in which they were last inserted, and renders each due child from
+// its own time. Insertion appends at the tail and removal unlinks through
+// the tween's own links, both in constant time.
+class Timeline : public TweenBase {
+public:
+    std::string className() const override { return "motion.core::Timeline"; }
+
+    // The script constructor: a TweenBase of duration 0 with these settings.
+    void construct(runtime::ObjectPtr vars = nullptr);
+
+    // Appends the tween at the tail with its start at `time` plus its delay,
+    // taking it out of its previous timeline's list first and re-enabling
+    // it when it was disabled. Returns the tween.
+    virtual TweenBasePtr insert(TweenBasePtr tween, const runtime::Value& time = runtime::Value(int32_t { 0 }));
+    // Unlinks the tween (nothing when it is not in this timeline's list);
+    // unless skipDisable, it is disabled first.
+    virtual void remove(TweenBasePtr tween, bool skipDisable = false);
+    // Sets the timeline's time and renders every child that is active or
+    // due, reading each child's successor before rendering it.
+    void renderTime(double time, bool suppressEvents = false, bool force = false) override;
+    // The timeline's time at its latest render.
+    virtual double rawTime() const { return cachedTotalTime; }
+
+protected:
+    TweenBasePtr _firstChild;
+    // The tail; owned through the chain from _firstChild.
+    TweenBase* _lastChild = nullptr;
+
+public:
+    bool autoRemoveChildren = false;
+};
+
+using TimelinePtr = std::shared_ptr<Timeline>;
+
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+namespace motion::core {
+
+class Timeline;
+
+// The base of every tween and every timeline. It owns the time model (a
+// start time on the parent timeline's axis, a time scale, a delay, a
+// duration, pausing and reversing) and the life cycle of joining, leaving
+// and re-joining a parent timeline. A tween lives in its parent's child
+// list; its `timeline` link names the parent without owning it.
+//
+// Made with runtime::make<T>(duration, vars): the script constructor joins
+// the parent timeline, which needs the object's own shared reference.
+class TweenBase : public runtime::Object {
+public:
+    static constexpr double version = 1.693;
+
+    TweenBase() = default;
+    ~TweenBase() override;
+
+    std::string className() const override { return "motion.core::TweenBase"; }
+
+    // The script constructor: reads the settings object and appends the
+    // tween to its parent timeline at the parent's time plus the delay.
+    void construct(double duration = 0, runtime::ObjectPtr vars = nullptr);
+
+    virtual void play();
+    virtual void pause();
+    virtual void resume();
+    virtual void restart(bool includeDelay = false, bool suppressEvents = true);
+    virtual void reverse(bool forceResume = true);
+    virtual void renderTime(double time, bool suppressEvents = false, bool force = false);
+    virtual void complete(bool skipRender = false, bool suppressEvents = false);
+    virtual void invalidate();
+    // Always returns false here; Tween answers for its plug-ins.
+    virtual bool setEnabled(bool enabled, bool ignoreTimeline = false);
+    virtual void kill();
+
+    virtual double delay() const;
+    virtual void setDelay(double value);
+    virtual double duration() const;
+    virtual void setDuration(double value);
+    virtual double totalDuration() const;
+    virtual void setTotalDuration(double value);
+    virtual double currentTime() const;
+    virtual void setCurrentTime(double value);
+    virtual double totalTime() const;
+    virtual void setTotalTime(double value);
+    virtual double startTime() const;
+    virtual void setStartTime(double value);
+    virtual bool reversed() const;
+    virtual void setReversed(bool value);
+    virtual bool paused() const;
+    virtual void setPaused(bool value);
+
+    // The accessors above are reachable by name too, as script code reaches
+    // a class's public members.
+    runtime::Value getProperty(std::string_view name) const override;
+    void setProperty(std::string_view name, const runtime::Value& value) override;
+    bool hasProperty(std::string_view name) const override;
+
+    // The parent timeline, or null for the root timelines (and for a tween
+    // whose timeline no longer exists).
+    std::shared_ptr<Timeline> parentTimeline() const { return timeline.lock(); }
+
+protected:
+    static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+    // Fields in their declaration order; a Number that the constructor does
+    // not set starts as NaN.
+    double _delay = NaN;
+    bool _hasUpdate = false;
+    double _rawPrevTime = -1;
+
+public:
+    // The settings object, read by name.
+    runtime::ObjectPtr vars;
+    bool active = false;
+    bool gc = false;
+    bool initted = false;
+    // Kept when the tween leaves the child list, so that it can come back.
+    std::weak_ptr<Timeline> timeline;
+    double cachedStartTime = NaN;
+    double cachedTime = NaN;
+    double cachedTotalTime = NaN;
+    double cachedDuration = NaN;
+    double cachedTotalDuration = NaN;
+    double cachedTimeScale = NaN;
+    double cachedPauseTime = NaN;
+    bool cachedReversed = false;
+    // The child list owns its members through nextNode; the way back does
+    // not own. Both keep their last values while the tween is out of the
+    // list.
+    std::shared_ptr<TweenBase> nextNode;
+    TweenBase* prevNode = nullptr;
+    bool cachedOrphan = false;
+    bool cacheIsDirty = false;
+    bool cachedPaused = false;
+    runtime::Value data;
+
+protected:
+    static bool _classInitted;
+
+    virtual void setDirtyCache(bool includeSelf = true);
+    // Re-anchors the start time so that the local time becomes `time`, and
+    // renders there when that changes the time. The public one-argument
+    // setter of totalTime is this with suppressEvents false.
+    virtual void setTotalTime(double time, bool suppressEvents);
+
+    // A setting of the settings object, read by name; the null-reference
+    // error when there is no settings object.
+    runtime::Value setting(std::string_view name) const;
+    // Calls the Function held by a setting with a null receiver and the
+    // elements of the Array held by the params setting (none when that
+    // setting is absent or null).
+    void callSetting(std::string_view callbackName, std::string_view paramsName);
+    // Calls a Function value; a value that is not a Function raises the
+    // runtime's error for calling a non-function.
+    static runtime::Value invoke(const runtime::Value& function, const runtime::Value& thisArg,
+                                 std::initializer_list<runtime::Value> args = {});
+    static runtime::Value applyParams(const runtime::Value& function, const runtime::Value& params);
+
+private:
+    bool activeFromTime() const
+    {
+        return !cachedPaused && cachedTotalTime > 0 && cachedTotalTime < cachedTotalDuration;
+    }
+};
+
+using TweenBasePtr = std::shared_ptr<TweenBase>;
+
+}
