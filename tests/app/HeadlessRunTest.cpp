@@ -1,0 +1,111 @@
+#include "app/FrameLoop.h"
+#include "app/GameSession.h"
+#include "app/HeadlessPlatform.h"
+#include "runtime/DisplayObjectContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace app;
+
+namespace {
+
+const std::string fixture = TRANDLE_SOURCE_DIR "/tests/runtime/anim/fixture/fixture.anim.json";
+
+std::filesystem::path tempFile(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+}
+
+// A PNG read back, addressed in the fixture's stage coordinates. The
+// fixture's 160 by 120 stage shows all of itself, centred, on the phone's
+// 960 by 640 pixels: 16/3 pixels a point, 160/3 pixels of border on the left
+// and right.
+class Screenshot {
+public:
+    explicit Screenshot(const std::filesystem::path& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) { }
+    ~Screenshot() { cairo_surface_destroy(m_surface); }
+
+    bool ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(m_surface); }
+    int height() const { return cairo_image_surface_get_height(m_surface); }
+    uint32_t pixel(int x, int y) const
+    {
+        auto* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+    uint32_t atStage(double x, double y) const { return pixel(static_cast<int>(160.0 / 3 + x * 16 / 3), static_cast<int>(y * 16 / 3)); }
+    int darkPixelsInStageBox(double x0, double y0, double x1, double y1) const
+    {
+        int count = 0;
+        for (int y = static_cast<int>(y0 * 16 / 3); y < static_cast<int>(y1 * 16 / 3); ++y)
+            for (int x = static_cast<int>(160.0 / 3 + x0 * 16 / 3); x < static_cast<int>(160.0 / 3 + x1 * 16 / 3); ++x)
+                count += (pixel(x, y) & 0xFF) < 100 && ((pixel(x, y) >> 8) & 0xFF) < 100;
+        return count;
+    }
+
+private:
+    cairo_surface_t* m_surface;
+};
+
+}
+
+TEST(HeadlessRun, RunsTheFixtureAndWritesItsLastFrameAsAPicture)
+{
+    Options options;
+    options.mode = Options::Mode::Headless;
+    options.anim = fixture;
+    std::string error;
+    auto session = GameSession::start(options, runtime::Clock::Mode::Virtual, error);
+    ASSERT_TRUE(session) << error;
+
+    HeadlessPlatform platform(options.device.pixelWidth(), options.device.pixelHeight());
+    FrameLoop(session->player(), platform, session->renderer()).run(60);
+    EXPECT_EQ(session->player().frameCount(), 60u);
+
+    auto document = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(session->player().document());
+    ASSERT_TRUE(document);
+    auto ghost = document->getChildByName("ghost");
+    ASSERT_TRUE(ghost);
+    ghost->setVisible(false);
+
+    auto path = tempFile("headless.png");
+    ASSERT_TRUE(session->renderer().writePng(*session->player().stage(), path.string(), 960, 640, &error)) << error;
+    Screenshot shot(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 960);
+    EXPECT_EQ(shot.height(), 640);
+
+    EXPECT_EQ(shot.atStage(30, 30), 0xFF0000u) << "the red square";
+    EXPECT_EQ(shot.atStage(125, 70), 0x00C000u) << "the button in its up state";
+    EXPECT_EQ(shot.atStage(113, 30), 0x0000FFu) << "the outline's stroke";
+    EXPECT_EQ(shot.atStage(130, 30), 0xFFFFFFu) << "inside the outline";
+    EXPECT_EQ(shot.atStage(140, 100), 0xFFFFFFu) << "the hidden ghost is not drawn";
+    EXPECT_GT(shot.darkPixelsInStageBox(10, 100, 70, 116), 200) << "the caption's text";
+    EXPECT_EQ(shot.pixel(10, 320), 0xFFFFFFu) << "the border beside the stage";
+}
+
+TEST(HeadlessRun, AMissingOrBrokenAnimationFileIsOneClearError)
+{
+    Options options;
+    options.anim = tempFile("missing.anim.json").string();
+    std::string error;
+    EXPECT_FALSE(GameSession::start(options, runtime::Clock::Mode::Virtual, error));
+    EXPECT_NE(error.find(options.anim), std::string::npos) << error;
+    EXPECT_NE(error.find("--anim"), std::string::npos) << error;
+
+    auto broken = tempFile("broken.anim.json");
+    std::ofstream(broken) << "{ \"stage\": ";
+    options.anim = broken.string();
+    error.clear();
+    EXPECT_FALSE(GameSession::start(options, runtime::Clock::Mode::Virtual, error));
+    std::filesystem::remove(broken);
+    EXPECT_NE(error.find(broken.string()), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
