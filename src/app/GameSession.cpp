@@ -53,6 +53,9 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     // The document is an object of the class the file binds to its main
     // timeline; a file whose document has no class of its own plays as a
     // plain clip.
+    // FIXME: register the game's classes (zombie and the symbol classes)
+    // before this lookup once the game layer offers its registration
+    // function; until then the game's document plays as its timeline alone.
     const runtime::ClassBinding* binding = documentSymbol->className.empty()
         ? nullptr
         : runtime::ClassRegistry::instance().find(documentSymbol->className);
