@@ -35,9 +35,12 @@ bool SimpleButton::hitTestPoint(double stageX, double stageY, bool shapeFlag) co
 {
     if (!m_hit)
         return DisplayObject::hitTestPoint(stageX, stageY, shapeFlag);
-    // The hit state is not on the display list: map the point into this
-    // button's space and test the state's box there.
+    // The hit state is not on the display list, so its own space lies in
+    // this button's: map the point there and let the state test its
+    // artwork (or its box, without the shape flag).
     Point local = concatenatedMatrix().inverted().apply({ stageX, stageY });
+    if (shapeFlag)
+        return m_hit->hitTestPoint(local.x, local.y, true);
     return m_hit->transformedBounds(m_hit->transformMatrix()).contains(local.x, local.y);
 }
 

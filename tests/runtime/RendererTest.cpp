@@ -396,3 +396,22 @@ TEST(ShapeHitTest, SpritesHitOnTheirOwnArtworkOrAnyVisibleChild)
     child->setVisible(false);
     EXPECT_FALSE(sprite->hitTestPoint(155, 55, true));
 }
+
+TEST(ShapeHitTest, ButtonsHitByTheirHitStatesArtwork)
+{
+    // The hit state is the lower-left triangle of a 100 by 100 box; the
+    // button sits at x 50 scaled twice across.
+    auto g = std::make_shared<Graphics>();
+    g->paths.push_back(polygon({ { 0, 0 }, { 0, 100 }, { 100, 100 } }, solid(0x00FF00)));
+    g->bounds = { 0, 0, 100, 100 };
+    auto button = std::make_shared<SimpleButton>();
+    button->setStates(rectShape(0, 0, 100, 100, 0), nullptr, nullptr, std::make_shared<Shape>(g));
+    button->setX(50);
+    button->setScaleX(2);
+    Stage stage(400, 200);
+    stage.addChild(button);
+
+    EXPECT_TRUE(button->hitTestPoint(60, 90, true));
+    EXPECT_FALSE(button->hitTestPoint(230, 10, true)) << "inside the hit box, outside the triangle";
+    EXPECT_TRUE(button->hitTestPoint(230, 10, false)) << "the box alone";
+}
