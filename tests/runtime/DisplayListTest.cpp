@@ -274,6 +274,6 @@ TEST(DisplayList, ButtonBoxIsItsShownState)
     expectRect(button->getBounds(), 95, 0, 40, 20);
     button->setState(SimpleButton::State::Over);
     expectRect(button->getBounds(), 100, 0, 30, 10);
-    EXPECT_TRUE(button->hitTestPoint(129, 9, true));
-    EXPECT_FALSE(button->hitTestPoint(131, 5, true));
+    EXPECT_TRUE(button->hitTestPoint(129, 9, false));
+    EXPECT_FALSE(button->hitTestPoint(131, 5, false));
 }
