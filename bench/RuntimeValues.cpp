@@ -3,6 +3,8 @@
 // Dictionary grows). Each group has a baseline measured in the same run:
 // a plain std::function call, and a std::unordered_map keyed by pointer.
 
+#include "AllocationCounter.h"
+
 #include "runtime/Array.h"
 #include "runtime/Dictionary.h"
 #include "runtime/Function.h"
@@ -15,23 +17,7 @@
 #include <new>
 #include <unordered_map>
 
-namespace {
-std::atomic<uint64_t> allocations { 0 };
-}
 
-// Counts every allocation of this process, so a benchmark can report
-// allocations per iteration. The replacement pair is malloc and free on
-// both sides, which the compiler cannot see across the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace runtime;
 
@@ -39,14 +25,14 @@ namespace {
 void reportAllocations(benchmark::State& state, uint64_t before)
 {
     state.counters["allocs_per_call"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_Baseline_StdFunctionCall(benchmark::State& state)
 {
     double total = 0;
     std::function<double(double, double)> f = [&](double a, double b) { return a + b; };
-    uint64_t before = allocations.load();
+    uint64_t before = bench::allocations();
     for (auto _ : state) {
         total = f(total, 1.5);
         benchmark::DoNotOptimize(total);
@@ -62,7 +48,7 @@ void BM_FunctionCall(benchmark::State& state)
     });
     Value receiver = Value::null;
     Value total = 0.0;
-    uint64_t before = allocations.load();
+    uint64_t before = bench::allocations();
     for (auto _ : state) {
         Value args[] = { total, 1.5 };
         total = f->call(receiver, std::span<const Value>(args));
@@ -79,7 +65,7 @@ void BM_FunctionApply(benchmark::State& state)
     });
     // A long text among the arguments: apply must pass it without copying.
     auto params = Array::of({ 2.5, 1.5, "a text longer than a short string buffer holds" });
-    uint64_t before = allocations.load();
+    uint64_t before = bench::allocations();
     for (auto _ : state) {
         Value result = f->apply(Value::null, params);
         benchmark::DoNotOptimize(result);
@@ -98,7 +84,7 @@ void BM_BoundMethodCall(benchmark::State& state)
     auto listener = std::make_shared<Listener>();
     auto f = method<&Listener::onEvent>(listener);
     Value event = std::make_shared<Object>();
-    uint64_t before = allocations.load();
+    uint64_t before = bench::allocations();
     for (auto _ : state)
         f->call(Value::null, { event });
     reportAllocations(state, before);

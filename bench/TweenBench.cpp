@@ -7,6 +7,8 @@
 // floor, their ratio and the heap allocations per engine frame, counted by
 // replacing the global operator new in this binary.
 
+#include "AllocationCounter.h"
+
 #include "motion/Tween.h"
 #include "runtime/Clock.h"
 #include "runtime/EnterFrame.h"
@@ -20,32 +22,7 @@
 #include <new>
 #include <vector>
 
-namespace {
-// One script thread: a plain counter is enough.
-uint64_t allocationCount = 0;
-}
 
-// The replacement pair below hands out malloc'ed blocks and frees them;
-// GCC cannot see that both halves are ours.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -93,11 +70,11 @@ void DriverFrame(benchmark::State& state)
     for (auto _ : state) {
         runtime::Clock::instance().advanceFrame(30);
 
-        uint64_t allocationsBefore = allocationCount;
+        uint64_t allocationsBefore = bench::allocations();
         auto t0 = Clock::now();
         runtime::EnterFrame::instance().dispatch();
         auto t1 = Clock::now();
-        allocations += allocationCount - allocationsBefore;
+        allocations += bench::allocations() - allocationsBefore;
 
         // The floor: the same eased values written to the same objects. All
         // tweens started together, so they share one local time.

@@ -2,6 +2,8 @@
 // calling the same methods directly, and the allocations it makes once
 // warmed up (the counter allocs_per_frame must stay 0).
 
+#include "AllocationCounter.h"
+
 #include "runtime/EnterFrame.h"
 #include "runtime/Shape.h"
 
@@ -12,24 +14,7 @@
 #include <new>
 #include <vector>
 
-namespace {
-std::atomic<long> allocations { 0 };
-}
 
-// The counting allocator pairs malloc with free; GCC cannot see that the
-// replaced operators belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace runtime;
 
@@ -71,10 +56,10 @@ void BM_EnterFramePass(benchmark::State& state)
     driver->addEventListener(Event::ENTER_FRAME, closure([] { }), false, 0, true);
     EnterFrame::instance().dispatch();
 
-    long before = allocations.load();
+    uint64_t before = bench::allocations();
     for (auto _ : state)
         EnterFrame::instance().dispatch();
-    long made = allocations.load() - before;
+    uint64_t made = bench::allocations() - before;
     state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 
