@@ -449,8 +449,11 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
             if (node && node->name != "_MULTIPLE_") {
                 // A plug-in node can be named by several keys; unlink it
                 // only while it is still in the list, so that a second key
-                // cannot link stale neighbours back in.
-                bool linked = node->prevNode ? node->prevNode->nextNode == node : cachedPT1 == node;
+                // cannot link stale neighbours back in. Its back link cannot
+                // tell: once it is out, the neighbour it names may be gone.
+                bool linked = false;
+                for (core::PropertyTween* member = cachedPT1.get(); member && !linked; member = member->nextNode.get())
+                    linked = member == node.get();
                 if (linked) {
                     if (node->nextNode)
                         node->nextNode->prevNode = node->prevNode;

@@ -676,6 +676,36 @@ TEST_F(TweenTest, PluginHookDrivesChangeFactorAndHearsOfCompletion)
     EXPECT_EQ(types, (std::vector<std::string> { "onInitAllProps", "onComplete" }));
 }
 
+TEST_F(TweenTest, KillVarsUnlinksAPluginNodeOfSeveralPropertiesOnlyOnce)
+{
+    // The plug-in drives "a" and "b" through one node; killing both names
+    // empties it. Between the two names a plain neighbour leaves the list
+    // and is released, so the plug-in node's back link is stale by then.
+    Tween::onPluginEvent = runtime::closure([] {});
+    Tween::plugins->setProperty("multi", runtime::closure([]() -> Value {
+        auto plugin = settings({ { "overwriteProps", runtime::Array::of({ "a", "b" }) } });
+        plugin->setProperty("onInitTween", runtime::closure([](const Value&, std::span<const Value>) { return Value(true); }));
+        std::weak_ptr<runtime::Object> self = plugin;
+        plugin->setProperty("killProps", runtime::closure([self] {
+            self.lock()->setProperty("overwriteProps", runtime::Array::of({}));
+        }));
+        return Value(plugin);
+    }));
+    auto target = makeTarget();
+    auto tween = Tween::to(target, 1, settings({ { "x", 10 }, { "multi", 1 }, { "y", 10 } }));
+    player.frames();
+    ASSERT_EQ(tween->cachedPT1->property, "y");
+
+    tween->killVars(settings({ { "a", true }, { "y", true }, { "b", true } }));
+    ASSERT_TRUE(tween->cachedPT1);
+    EXPECT_EQ(tween->cachedPT1->property, "x");
+    EXPECT_FALSE(tween->cachedPT1->nextNode);
+    EXPECT_EQ(tween->cachedPT1->prevNode, nullptr);
+    EXPECT_EQ(tween->propTweenLookup->propertyNames(), (std::vector<std::string> { "x" }));
+    player.framesThrough(1000);
+    EXPECT_EQ(target->x(), 10);
+}
+
 TEST_F(TweenTest, TweenOfATweenTakesTimeScaleAsThePropertyToTween)
 {
     auto inner = Tween::to(makeTarget(), 10, settings({ { "x", 1 }, { "timeScale", 1 } }));
