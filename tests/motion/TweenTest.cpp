@@ -160,6 +160,31 @@ TEST_F(TweenTest, ZeroDurationWithImmediateRenderFalseWaitsForTheNextFrame)
     }
 }
 
+TEST_F(TweenTest, ZeroDurationTweenFiresAgainOnlyAfterItsTimeWentBelowZeroAndCameBack)
+{
+    auto timeline = runtime::make<core::Timeline>();
+    auto target = makeTarget(0);
+    Calls onStart, onComplete;
+    auto tween = Tween::to(target, 0, settings({ { "x", 50 }, { "timeline", timeline }, { "onStart", onStart.function() },
+                                                 { "onComplete", onComplete.function() } }));
+    auto expect = [&](double x, size_t fired, const char* when) {
+        EXPECT_EQ(target->x(), x) << when;
+        EXPECT_EQ(onStart.count(), fired) << when;
+        EXPECT_EQ(onComplete.count(), fired) << when;
+    };
+    expect(50, 1, "made");
+    timeline->renderTime(1);
+    expect(50, 1, "past it");
+    tween->setCurrentTime(-1); // going back past it shows the start values
+    expect(0, 2, "back below 0");
+    tween->setCurrentTime(-0.5);
+    expect(0, 2, "still below 0");
+    timeline->renderTime(1.5); // its timeline reaches it again
+    expect(50, 3, "reached again");
+    timeline->renderTime(2);
+    expect(50, 3, "past it again");
+}
+
 TEST_F(TweenTest, NumbersAreEndValuesAndOtherValuesAreChangesFromTheStart)
 {
     struct Case {
