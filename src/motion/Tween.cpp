@@ -294,7 +294,11 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
     if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && setting("onStart").toBoolean())
         callSetting("onStart", "onStartParams");
 
-    for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
+    // A write can run script code (a tween of a tween's accessor renders
+    // that tween, whose callbacks may invalidate this one or kill some of
+    // its properties): the node being written is held until its successor
+    // has been read.
+    for (core::PropertyTweenPtr node = cachedPT1; node; node = node->nextNode)
         node->target->setProperty(node->property, Value(node->start + ratio * node->change));
 
     if (_hasUpdate && !suppressEvents)

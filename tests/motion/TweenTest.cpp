@@ -741,6 +741,24 @@ TEST_F(TweenTest, TweenOfATweenTakesTimeScaleAsThePropertyToTween)
     EXPECT_TRUE(outer->propTweenLookup->hasProperty("currentTime"));
 }
 
+TEST_F(TweenTest, WriteThatRendersAnotherTweenMayInvalidateTheWriter)
+{
+    // The outer tween moves the inner one's currentTime; each such write
+    // renders the inner tween, whose onUpdate forgets the outer tween's
+    // property list in the middle of the outer tween's own write pass.
+    TweenPtr outer;
+    int updates = 0;
+    auto inner = Tween::to(makeTarget(), 10, settings({ { "x", 1 }, { "onUpdate", runtime::closure([&] {
+        ++updates;
+        if (outer)
+            outer->invalidate();
+    }) } }));
+    outer = Tween::to(inner, 1, settings({ { "currentTime", 5 } }));
+    player.frames(3);
+    EXPECT_GT(inner->cachedTime, 0.5);
+    EXPECT_GE(updates, 6);
+}
+
 TEST_F(TweenTest, FrameDriverCountsFramesOnTheFrameTimeline)
 {
     auto target = makeTarget(0);
