@@ -313,7 +313,6 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
 void Tween::init()
 {
-    runtime::Object& settings = runtime::checked(vars);
     if (setting("onInit").toBoolean())
         callSetting("onInit", "onInitParams");
     Value easeSetting = setting("ease");
@@ -326,12 +325,16 @@ void Tween::init()
         // invalidate, with no ease setting to start from), the ease it
         // wraps stays: wrapping the proxy in itself would recurse forever.
         if (_ease != _easeProxy)
-            settings.setProperty("proxiedEase", Value(_ease));
+            runtime::checked(vars).setProperty("proxiedEase", Value(_ease));
         _ease = _easeProxy;
     }
 
     cachedPT1 = nullptr;
     propTweenLookup = std::make_shared<runtime::Object>();
+    // The settings as they stand now (onInit may have replaced them), held
+    // for the walk: a plug-in's onInitTween may replace them again.
+    const runtime::ObjectPtr settingsObject = vars;
+    runtime::Object& settings = runtime::checked(settingsObject);
     bool hasPriority = false;
     bool targetIsTween = static_cast<bool>(target.as<core::TweenBase>());
     for (const std::string& p : settings.propertyNames()) {

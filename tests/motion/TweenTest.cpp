@@ -343,6 +343,18 @@ TEST_F(TweenTest, CallbacksRunInOrderWithTheirParams)
     EXPECT_EQ(onUpdate.calls[0].args[1].toString(), "two");
 }
 
+TEST_F(TweenTest, SettingsReplacedByOnInitAreTheOnesTweened)
+{
+    auto target = makeTarget(0);
+    TweenPtr tween;
+    tween = Tween::to(target, 1, settings({ { "x", 100 }, { "onInit", runtime::closure([&] {
+        tween->vars = settings({ { "y", 100 } });
+    }) } }));
+    player.framesThrough(1000);
+    EXPECT_EQ(target->x(), 0);
+    EXPECT_EQ(target->y(), 100);
+}
+
 TEST_F(TweenTest, StartValuesAreReadAtTheFirstRenderNotAtConstruction)
 {
     auto target = makeTarget(0);
