@@ -479,7 +479,7 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
             }
         }
         if (permanent && names != _overwrittenProps)
-            _overwrittenProps->setProperty(p, Value(int32_t { 1 }));
+            runtime::checked(_overwrittenProps).setProperty(p, Value(int32_t { 1 })); // a plug-in may have invalidated this tween
     }
     return changed;
 }

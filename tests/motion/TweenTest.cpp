@@ -743,6 +743,20 @@ TEST_F(TweenTest, KillVarsUnlinksAPluginNodeOfSeveralPropertiesOnlyOnce)
     EXPECT_EQ(target->x(), 10);
 }
 
+TEST_F(TweenTest, PluginThatInvalidatesItsTweenWhileKillingPropsGetsTheNullReferenceError)
+{
+    TweenPtr tween;
+    Tween::plugins->setProperty("multi", runtime::closure([&]() -> Value {
+        auto plugin = settings({ { "overwriteProps", runtime::Array::of({ "a", "b" }) } });
+        plugin->setProperty("onInitTween", runtime::closure([](const Value&, std::span<const Value>) { return Value(true); }));
+        plugin->setProperty("killProps", runtime::closure([&] { tween->invalidate(); }));
+        return Value(plugin);
+    }));
+    tween = Tween::to(makeTarget(), 1, settings({ { "multi", 1 } }));
+    player.frames();
+    EXPECT_THROW(tween->killVars(settings({ { "a", true } })), runtime::TypeError);
+}
+
 TEST_F(TweenTest, TweenOfATweenTakesTimeScaleAsThePropertyToTween)
 {
     auto inner = Tween::to(makeTarget(), 10, settings({ { "x", 1 }, { "timeScale", 1 } }));
