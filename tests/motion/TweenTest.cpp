@@ -715,9 +715,11 @@ TEST_F(TweenTest, PluginHookDrivesChangeFactorAndHearsOfCompletion)
 
 TEST_F(TweenTest, KillVarsUnlinksAPluginNodeOfSeveralPropertiesOnlyOnce)
 {
-    // The plug-in drives "a" and "b" through one node; killing both names
-    // empties it. Between the two names a plain neighbour leaves the list
-    // and is released, so the plug-in node's back link is stale by then.
+    // The plug-in drives "a" and "b" through one node, listed between the
+    // nodes of y (first) and x (last); killing both names empties it. A
+    // plain name killed between the two leaves the plug-in node's links
+    // stale: its former neighbour y is released, or x, still held by the
+    // plug-in node, would be linked back in.
     Tween::onPluginEvent = runtime::closure([] {});
     Tween::plugins->setProperty("multi", runtime::closure([]() -> Value {
         auto plugin = settings({ { "overwriteProps", runtime::Array::of({ "a", "b" }) } });
@@ -728,19 +730,24 @@ TEST_F(TweenTest, KillVarsUnlinksAPluginNodeOfSeveralPropertiesOnlyOnce)
         }));
         return Value(plugin);
     }));
-    auto target = makeTarget();
-    auto tween = Tween::to(target, 1, settings({ { "x", 10 }, { "multi", 1 }, { "y", 10 } }));
-    player.frames();
-    ASSERT_EQ(tween->cachedPT1->property, "y");
+    for (const char* killed : { "y", "x" }) {
+        const std::string survivor = std::string(killed) == "y" ? "x" : "y";
+        auto target = makeTarget();
+        auto tween = Tween::to(target, 1, settings({ { "x", 10 }, { "multi", 1 }, { "y", 10 } }));
+        player.frames();
+        ASSERT_EQ(tween->cachedPT1->property, "y");
 
-    tween->killVars(settings({ { "a", true }, { "y", true }, { "b", true } }));
-    ASSERT_TRUE(tween->cachedPT1);
-    EXPECT_EQ(tween->cachedPT1->property, "x");
-    EXPECT_FALSE(tween->cachedPT1->nextNode);
-    EXPECT_EQ(tween->cachedPT1->prevNode, nullptr);
-    EXPECT_EQ(tween->propTweenLookup->propertyNames(), (std::vector<std::string> { "x" }));
-    player.framesThrough(1000);
-    EXPECT_EQ(target->x(), 10);
+        tween->killVars(settings({ { "a", true }, { killed, true }, { "b", true } }));
+        ASSERT_TRUE(tween->cachedPT1) << killed;
+        EXPECT_EQ(tween->cachedPT1->property, survivor);
+        EXPECT_FALSE(tween->cachedPT1->nextNode) << killed;
+        EXPECT_EQ(tween->cachedPT1->prevNode, nullptr) << killed;
+        EXPECT_EQ(tween->propTweenLookup->propertyNames(), (std::vector<std::string> { survivor }));
+        double stopped = runtime::getPropertyOf(Value(target), killed).toNumber();
+        player.frameAt(player.nowMs() + 2000);
+        EXPECT_EQ(runtime::getPropertyOf(Value(target), survivor).toNumber(), 10) << killed;
+        EXPECT_EQ(runtime::getPropertyOf(Value(target), killed).toNumber(), stopped) << killed;
+    }
 }
 
 TEST_F(TweenTest, PluginThatInvalidatesItsTweenWhileKillingPropsGetsTheNullReferenceError)
