@@ -70,7 +70,8 @@ struct SymbolDefinition {
     // Button: the placements of each state (frame numbers unused).
     std::vector<Placement> upState, overState, downState, hitState;
 
-    // Bitmap: decoded RGBA pixels, premultiplied, row-major.
+    // Bitmap: decoded pixels, row-major, each 0xAARRGGBB with the colour
+    // premultiplied by alpha (the layout of cairo's ARGB32 images).
     int bitmapWidth = 0;
     int bitmapHeight = 0;
     std::shared_ptr<const std::vector<uint32_t>> pixels;

@@ -35,12 +35,14 @@ public:
     // A null pointer becomes the null value.
     Value(ObjectPtr o);
     Value(FunctionPtr f);
+    // The casts keep these calls dependent on T, so that clang resolves them
+    // where they are used, when Function is complete, not here.
     template<typename T>
         requires(std::is_base_of_v<Object, T> && !std::is_base_of_v<Function, T>)
-    Value(std::shared_ptr<T> o) : Value(ObjectPtr(std::move(o))) { }
+    Value(std::shared_ptr<T> o) : Value(std::static_pointer_cast<Object>(std::move(o))) { }
     template<typename T>
         requires(std::is_base_of_v<Function, T> && !std::is_same_v<Function, T>)
-    Value(std::shared_ptr<T> f) : Value(FunctionPtr(std::move(f))) { }
+    Value(std::shared_ptr<T> f) : Value(std::static_pointer_cast<Function>(std::move(f))) { }
     // Avoid accidental conversions to bool.
     Value(const void*) = delete;
 

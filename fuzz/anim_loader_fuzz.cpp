@@ -1,0 +1,49 @@
+// libFuzzer target: the animation file loader on arbitrary bytes. Every
+// input must end in either a complete file or one error with a message; the
+// sanitizers catch the rest. Files named in the input are looked up beside
+// the test animation file, so bitmaps and sounds get read as well.
+
+#include "runtime/anim/AnimationLoader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace runtime;
+using namespace runtime::anim;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::filesystem::path file = std::filesystem::path(TRANDLE_FUZZ_FOLDER) / "fuzz.anim.json";
+    LoadResult result = AnimationLoader::parse(std::string_view(reinterpret_cast<const char*>(data), size), file);
+    if (!result.ok()) {
+        const LoadError& error = result.error();
+        if (error.what.empty() || error.jsonPath.empty() || error.jsonPath[0] != '$')
+            std::abort();
+        return 0;
+    }
+    // A loaded file keeps the promises its users rely on.
+    const AnimationFile& loaded = result.file();
+    auto document = loaded.document();
+    if (!document || document->kind != SymbolDefinition::Kind::MovieClip)
+        std::abort();
+    for (const auto& [id, symbol] : loaded.symbols) {
+        for (const auto& list : { &symbol->placements, &symbol->upState, &symbol->overState, &symbol->downState, &symbol->hitState }) {
+            for (const auto& placement : *list) {
+                auto placed = loaded.symbol(placement.symbol);
+                if (!placed || placed->kind == SymbolDefinition::Kind::Sound || placement.keys.empty())
+                    std::abort();
+                if (placement.firstFrame < 1 || placement.lastFrame > symbol->frameCount || placement.firstFrame > placement.lastFrame)
+                    std::abort();
+            }
+        }
+        for (const auto& [name, frame] : symbol->labels) {
+            if (frame < 1 || frame > symbol->frameCount)
+                std::abort();
+        }
+        if (symbol->kind == SymbolDefinition::Kind::Bitmap
+            && (!symbol->pixels || symbol->pixels->size() != static_cast<size_t>(symbol->bitmapWidth) * symbol->bitmapHeight))
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/Graphics.h"
+#include "runtime/SymbolDefinition.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace runtime::anim {
+
+// An animation file as the runtime uses it: the stage it asks for and the
+// library of symbols, with every reference checked and every file beside it
+// resolved. Built by AnimationLoader.
+struct AnimationFile {
+    std::filesystem::path path;   // the file as it was named to the loader
+    std::filesystem::path folder; // its folder, with symbolic links resolved
+
+    int stageWidth = 0;
+    int stageHeight = 0;
+    // The stage's frame rate until a script sets another one.
+    double frameRate = 0;
+    Color background { 0xffffff, 1 };
+
+    // The id of the movie clip that is the main timeline.
+    std::string documentSymbol;
+    std::map<std::string, SymbolDefinitionPtr, std::less<>> symbols;
+    // Class name -> id of the symbol bound to it; no two symbols share a class.
+    std::map<std::string, std::string, std::less<>> classes;
+
+    SymbolDefinitionPtr symbol(std::string_view id) const
+    {
+        auto it = symbols.find(id);
+        return it == symbols.end() ? nullptr : it->second;
+    }
+    SymbolDefinitionPtr document() const { return symbol(documentSymbol); }
+    // The symbol bound to a class name ("path1", "quorvel_fla.rerewcd3w_70").
+    SymbolDefinitionPtr symbolForClass(std::string_view className) const
+    {
+        auto it = classes.find(className);
+        return it == classes.end() ? nullptr : symbol(it->second);
+    }
+};
+
+}

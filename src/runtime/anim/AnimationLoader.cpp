@@ -1,0 +1,1021 @@
+#include "runtime/anim/AnimationLoader.h"
+
+#include "runtime/anim/SvgPath.h"
+
+#include <cairo.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <set>
+#include <vector>
+
+namespace runtime::anim {
+
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+using Kind = SymbolDefinition::Kind;
+
+constexpr const char* kFormat = "trandle-animation";
+constexpr int kVersion = 1;
+// Coordinates, sizes and scales beyond this are mistakes in the file.
+constexpr double kMaxCoordinate = 1e6;
+
+// Thrown inside the loader and turned into the one LoadError of the result.
+struct Failure {
+    std::string path;
+    std::string what;
+};
+
+[[noreturn]] void fail(std::string path, std::string what)
+{
+    throw Failure { std::move(path), std::move(what) };
+}
+
+// A text from the file, quoted and escaped for a message; long texts are cut.
+std::string quote(std::string_view text)
+{
+    constexpr size_t limit = 60;
+    bool cut = text.size() > limit;
+    std::string shown(text.substr(0, limit));
+    std::string out = Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (cut)
+        out.insert(out.size() - 1, "...");
+    return out;
+}
+
+bool isIdentifier(std::string_view s)
+{
+    if (s.empty())
+        return false;
+    auto start = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$'; };
+    auto rest = [&](char c) { return start(c) || (c >= '0' && c <= '9'); };
+    if (!start(s[0]))
+        return false;
+    return std::all_of(s.begin() + 1, s.end(), rest);
+}
+
+// A class name: identifiers joined by points ("path1", "quorvel_fla.rerewcd3w_70").
+bool isClassName(std::string_view s)
+{
+    size_t from = 0;
+    while (true) {
+        size_t dot = s.find('.', from);
+        if (!isIdentifier(s.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from)))
+            return false;
+        if (dot == std::string_view::npos)
+            return true;
+        from = dot + 1;
+    }
+}
+
+std::string keyPath(const std::string& parent, std::string_view key)
+{
+    if (isIdentifier(key))
+        return parent + "." + std::string(key);
+    return parent + "[" + quote(key) + "]";
+}
+
+std::string indexPath(const std::string& parent, size_t index)
+{
+    return parent + "[" + std::to_string(index) + "]";
+}
+
+std::string typeName(const Json& v)
+{
+    switch (v.type()) {
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::null: return "null";
+    case Json::value_t::number_float: return "a number with a fraction";
+    default: return "a number";
+    }
+}
+
+std::string join(std::initializer_list<std::string_view> words)
+{
+    std::string out;
+    for (auto w : words) {
+        if (!out.empty())
+            out += ", ";
+        out += w;
+    }
+    return out;
+}
+
+std::string numberText(double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", v);
+    return buffer;
+}
+
+// --- Readers of single values. Each names the JSON path of what it reads. ---
+
+const Json& objectAt(const Json& v, const std::string& path, std::initializer_list<std::string_view> allowed)
+{
+    if (!v.is_object())
+        fail(path, "expected an object, found " + typeName(v));
+    for (const auto& [key, value] : v.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            fail(keyPath(path, key), "unknown key " + quote(key) + "; expected one of " + join(allowed));
+    }
+    return v;
+}
+
+const Json& arrayAt(const Json& v, const std::string& path)
+{
+    if (!v.is_array())
+        fail(path, "expected an array, found " + typeName(v));
+    return v;
+}
+
+const Json* find(const Json& object, std::string_view key)
+{
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+const Json& need(const Json& object, const std::string& path, std::string_view key)
+{
+    const Json* v = find(object, key);
+    if (!v)
+        fail(path, "missing key " + quote(key));
+    return *v;
+}
+
+long long wholeNumber(const Json& v, const std::string& path, long long lo, long long hi)
+{
+    if (!v.is_number_integer())
+        fail(path, "expected a whole number, found " + typeName(v));
+    long long value;
+    if (v.is_number_unsigned()) {
+        auto u = v.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(hi))
+            fail(path, std::to_string(u) + " is out of range; expected " + std::to_string(lo) + " to " + std::to_string(hi));
+        value = static_cast<long long>(u);
+    } else {
+        value = v.get<long long>();
+    }
+    if (value < lo || value > hi)
+        fail(path, std::to_string(value) + " is out of range; expected " + std::to_string(lo) + " to " + std::to_string(hi));
+    return value;
+}
+
+double number(const Json& v, const std::string& path, double lo, double hi)
+{
+    if (!v.is_number())
+        fail(path, "expected a number, found " + typeName(v));
+    double value = v.get<double>();
+    if (!std::isfinite(value) || value < lo || value > hi)
+        fail(path, numberText(value) + " is out of range; expected " + numberText(lo) + " to " + numberText(hi));
+    return value;
+}
+
+double optionalNumber(const Json& object, const std::string& path, std::string_view key, double fallback, double lo, double hi)
+{
+    const Json* v = find(object, key);
+    return v ? number(*v, keyPath(path, key), lo, hi) : fallback;
+}
+
+const std::string& string(const Json& v, const std::string& path)
+{
+    if (!v.is_string())
+        fail(path, "expected a string, found " + typeName(v));
+    return v.get_ref<const std::string&>();
+}
+
+const std::string& nonEmptyString(const Json& v, const std::string& path)
+{
+    const auto& s = string(v, path);
+    if (s.empty())
+        fail(path, "must not be empty");
+    return s;
+}
+
+bool boolean(const Json& v, const std::string& path)
+{
+    if (!v.is_boolean())
+        fail(path, "expected true or false, found " + typeName(v));
+    return v.get<bool>();
+}
+
+uint32_t colour(const Json& v, const std::string& path)
+{
+    const auto& s = string(v, path);
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    bool good = s.size() == 7 && s[0] == '#';
+    uint32_t rgb = 0;
+    for (size_t i = 1; good && i < 7; ++i) {
+        int d = hex(s[i]);
+        good = d >= 0;
+        rgb = rgb << 4 | static_cast<uint32_t>(std::max(d, 0));
+    }
+    if (!good)
+        fail(path, "expected a colour written \"#rrggbb\", found " + quote(s));
+    return rgb;
+}
+
+Point point(const Json& v, const std::string& path)
+{
+    arrayAt(v, path);
+    if (v.size() != 2)
+        fail(path, "expected a point [x, y], found an array of " + std::to_string(v.size()));
+    return { number(v[0], indexPath(path, 0), -kMaxCoordinate, kMaxCoordinate),
+             number(v[1], indexPath(path, 1), -kMaxCoordinate, kMaxCoordinate) };
+}
+
+// Tracks where the parser is, to refuse a key given twice in one object: the
+// JSON library would silently keep the last one, and a duplicated symbol or
+// label is almost always a mistake.
+class DuplicateKeyCheck {
+public:
+    static constexpr size_t maxDepth = 256;
+
+    bool operator()(int, Json::parse_event_t event, Json& parsed)
+    {
+        using E = Json::parse_event_t;
+        switch (event) {
+        case E::object_start:
+        case E::array_start:
+            // The format nests a few levels deep; far deeper input is not an
+            // animation file, and its paths would take memory without end.
+            if (m_stack.size() >= maxDepth)
+                fail(childPath(), "the JSON nests more than " + std::to_string(maxDepth) + " levels deep");
+            m_stack.push_back({ event == E::object_start, {}, {}, 0, childPath() });
+            break;
+        case E::key: {
+            auto& top = m_stack.back();
+            const auto& key = parsed.get_ref<const std::string&>();
+            if (!top.keys.insert(key).second)
+                fail(keyPath(top.path, key), "the key " + quote(key) + " appears twice");
+            top.key = key;
+            break;
+        }
+        case E::value:
+            countElement();
+            break;
+        case E::object_end:
+        case E::array_end:
+            m_stack.pop_back();
+            countElement();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool object;
+        std::set<std::string, std::less<>> keys;
+        std::string key;
+        size_t index;
+        std::string path;
+    };
+
+    std::string childPath() const
+    {
+        if (m_stack.empty())
+            return "$";
+        const auto& top = m_stack.back();
+        return top.object ? keyPath(top.path, top.key) : indexPath(top.path, top.index);
+    }
+    void countElement()
+    {
+        if (!m_stack.empty() && !m_stack.back().object)
+            ++m_stack.back().index;
+    }
+
+    std::vector<Level> m_stack;
+};
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::MovieClip: return "movieclip";
+    case Kind::Shape: return "shape";
+    case Kind::Text: return "text";
+    case Kind::Button: return "button";
+    case Kind::Bitmap: return "bitmap";
+    case Kind::Sound: return "sound";
+    }
+    return "?";
+}
+
+std::string lowerExtension(const fs::path& p)
+{
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// Reads one animation file's JSON into an AnimationFile.
+class Reader {
+public:
+    explicit Reader(const fs::path& file)
+    {
+        m_out.path = file;
+        fs::path parent = file.parent_path();
+        if (parent.empty())
+            parent = ".";
+        std::error_code ec;
+        m_out.folder = fs::canonical(parent, ec);
+        if (ec)
+            m_out.folder.clear();
+    }
+
+    AnimationFile read(const Json& root)
+    {
+        const std::string path = "$";
+        if (!root.is_object())
+            fail(path, "expected an object, found " + typeName(root));
+        const Json& format = need(root, path, "format");
+        if (string(format, "$.format") != kFormat)
+            fail("$.format", "expected " + quote(kFormat) + ", found " + quote(format.get<std::string>()) + "; this is not an animation file");
+        long long version = wholeNumber(need(root, path, "version"), "$.version", 0, 1LL << 40);
+        if (version != kVersion)
+            fail("$.version", "version " + std::to_string(version) + " is not supported; this player reads version " + std::to_string(kVersion));
+        objectAt(root, path, { "format", "version", "stage", "document", "symbols" });
+
+        readStage(need(root, path, "stage"), "$.stage");
+
+        const Json& all = need(root, path, "symbols");
+        if (!all.is_object())
+            fail("$.symbols", "expected an object, found " + typeName(all));
+        // First every symbol's kind, so that references can point forward.
+        for (const auto& [id, body] : all.items()) {
+            std::string at = keyPath("$.symbols", id);
+            if (id.empty())
+                fail(at, "a symbol id must not be empty");
+            if (!body.is_object())
+                fail(at, "expected an object, found " + typeName(body));
+            m_kinds[id] = readKind(need(body, at, "kind"), keyPath(at, "kind"));
+            m_symbolPaths[id] = at;
+        }
+        for (const auto& [id, body] : all.items())
+            m_out.symbols[id] = readSymbol(id, body, m_symbolPaths[id]);
+
+        const auto& document = nonEmptyString(need(root, path, "document"), "$.document");
+        auto kind = m_kinds.find(document);
+        if (kind == m_kinds.end())
+            fail("$.document", "no symbol named " + quote(document));
+        if (kind->second != Kind::MovieClip)
+            fail("$.document", "the document must be a movieclip; " + quote(document) + " is a " + kindName(kind->second));
+        m_out.documentSymbol = document;
+
+        checkNesting();
+        for (const auto& [name, id] : m_classOwners)
+            m_out.classes.emplace(name, id);
+        return std::move(m_out);
+    }
+
+private:
+    struct Use {
+        std::string symbol;
+        std::string path;
+    };
+
+    void readStage(const Json& v, const std::string& path)
+    {
+        objectAt(v, path, { "width", "height", "frameRate", "background" });
+        m_out.stageWidth = static_cast<int>(wholeNumber(need(v, path, "width"), keyPath(path, "width"), 1, AnimationLoader::maxStageSize));
+        m_out.stageHeight = static_cast<int>(wholeNumber(need(v, path, "height"), keyPath(path, "height"), 1, AnimationLoader::maxStageSize));
+        m_out.frameRate = number(need(v, path, "frameRate"), keyPath(path, "frameRate"), 0.01, 1000);
+        if (const Json* bg = find(v, "background"))
+            m_out.background = { colour(*bg, keyPath(path, "background")), 1 };
+    }
+
+    Kind readKind(const Json& v, const std::string& path)
+    {
+        const auto& name = string(v, path);
+        for (Kind k : { Kind::MovieClip, Kind::Shape, Kind::Text, Kind::Button, Kind::Bitmap, Kind::Sound }) {
+            if (name == kindName(k))
+                return k;
+        }
+        fail(path, "unknown kind " + quote(name) + "; expected one of movieclip, shape, text, button, bitmap, sound");
+    }
+
+    SymbolDefinitionPtr readSymbol(const std::string& id, const Json& v, const std::string& path)
+    {
+        auto def = std::make_shared<SymbolDefinition>();
+        def->id = id;
+        def->kind = m_kinds[id];
+        switch (def->kind) {
+        case Kind::MovieClip:
+            objectAt(v, path, { "kind", "class", "frames", "labels", "scenes", "layers", "sounds" });
+            readMovieClip(*def, v, path);
+            break;
+        case Kind::Shape:
+            objectAt(v, path, { "kind", "class", "paths" });
+            readShape(*def, v, path);
+            break;
+        case Kind::Text:
+            objectAt(v, path, { "kind", "class", "box", "text", "font", "size", "color", "bold", "align" });
+            readText(*def, v, path);
+            break;
+        case Kind::Button:
+            objectAt(v, path, { "kind", "class", "up", "over", "down", "hit" });
+            readButton(*def, v, path);
+            break;
+        case Kind::Bitmap:
+            objectAt(v, path, { "kind", "class", "file" });
+            readBitmap(*def, v, path);
+            break;
+        case Kind::Sound:
+            objectAt(v, path, { "kind", "class", "file" });
+            readSound(*def, v, path);
+            break;
+        }
+        if (const Json* cls = find(v, "class")) {
+            std::string at = keyPath(path, "class");
+            const auto& name = string(*cls, at);
+            if (!isClassName(name))
+                fail(at, quote(name) + " is not a class name; expected names like \"path1\" or \"quorvel_fla.rerewcd3w_70\"");
+            auto [owner, added] = m_classOwners.emplace(name, id);
+            if (!added)
+                fail(at, "class " + quote(name) + " is already bound to symbol " + quote(owner->second));
+            def->className = name;
+        }
+        return def;
+    }
+
+    // --- Movie clips ---
+
+    int frameNumber(const Json& v, const std::string& path, int frameCount)
+    {
+        if (!v.is_number_integer())
+            fail(path, "expected a frame number, found " + typeName(v));
+        // Non-negative numbers arrive unsigned and may exceed a long long.
+        bool inRange;
+        std::string shown;
+        if (v.is_number_unsigned()) {
+            auto u = v.get<unsigned long long>();
+            inRange = u >= 1 && u <= static_cast<unsigned long long>(frameCount);
+            shown = std::to_string(u);
+        } else {
+            auto i = v.get<long long>();
+            inRange = i >= 1 && i <= frameCount;
+            shown = std::to_string(i);
+        }
+        if (!inRange)
+            fail(path, "frame " + shown + " is out of range; the clip has " + std::to_string(frameCount) + (frameCount == 1 ? " frame" : " frames"));
+        return static_cast<int>(v.get<long long>());
+    }
+
+    void readMovieClip(SymbolDefinition& def, const Json& v, const std::string& path)
+    {
+        if (const Json* frames = find(v, "frames"))
+            def.frameCount = static_cast<int>(wholeNumber(*frames, keyPath(path, "frames"), 1, AnimationLoader::maxFrames));
+
+        if (const Json* labels = find(v, "labels")) {
+            std::string at = keyPath(path, "labels");
+            if (!labels->is_object())
+                fail(at, "expected an object, found " + typeName(*labels));
+            for (const auto& [name, frame] : labels->items()) {
+                if (name.empty())
+                    fail(at, "a label must not be empty");
+                def.labels[name] = frameNumber(frame, keyPath(at, name), def.frameCount);
+            }
+        }
+
+        if (const Json* scenes = find(v, "scenes")) {
+            std::string at = keyPath(path, "scenes");
+            arrayAt(*scenes, at);
+            int next = 1;
+            for (size_t i = 0; i < scenes->size(); ++i) {
+                std::string sceneAt = indexPath(at, i);
+                const Json& s = objectAt((*scenes)[i], sceneAt, { "name", "frames" });
+                Scene scene;
+                scene.name = nonEmptyString(need(s, sceneAt, "name"), keyPath(sceneAt, "name"));
+                for (const auto& other : def.scenes) {
+                    if (other.name == scene.name)
+                        fail(keyPath(sceneAt, "name"), "the scene " + quote(scene.name) + " is named twice");
+                }
+                scene.frameCount = static_cast<int>(wholeNumber(need(s, sceneAt, "frames"), keyPath(sceneAt, "frames"), 1, AnimationLoader::maxFrames));
+                scene.firstFrame = next;
+                next += scene.frameCount;
+                if (next - 1 > def.frameCount)
+                    fail(keyPath(sceneAt, "frames"), "the scenes run past the clip's last frame " + std::to_string(def.frameCount));
+                def.scenes.push_back(std::move(scene));
+            }
+            if (!def.scenes.empty() && next - 1 != def.frameCount)
+                fail(at, "the scenes cover " + std::to_string(next - 1) + " of the clip's " + std::to_string(def.frameCount) + " frames; they must cover all of them");
+        }
+
+        if (const Json* layers = find(v, "layers")) {
+            std::string at = keyPath(path, "layers");
+            arrayAt(*layers, at);
+            int depth = 0;
+            for (size_t i = 0; i < layers->size(); ++i) {
+                std::string layerAt = indexPath(at, i);
+                const Json& layer = objectAt((*layers)[i], layerAt, { "name", "placements" });
+                if (const Json* name = find(layer, "name"))
+                    string(*name, keyPath(layerAt, "name"));
+                std::string placementsAt = keyPath(layerAt, "placements");
+                const Json& placements = arrayAt(need(layer, layerAt, "placements"), placementsAt);
+                for (size_t j = 0; j < placements.size(); ++j)
+                    def.placements.push_back(readPlacement(def, placements[j], indexPath(placementsAt, j), depth++));
+            }
+        }
+
+        if (const Json* sounds = find(v, "sounds")) {
+            std::string at = keyPath(path, "sounds");
+            arrayAt(*sounds, at);
+            for (size_t i = 0; i < sounds->size(); ++i) {
+                std::string soundAt = indexPath(at, i);
+                const Json& s = objectAt((*sounds)[i], soundAt, { "frame", "sound" });
+                int frame = frameNumber(need(s, soundAt, "frame"), keyPath(soundAt, "frame"), def.frameCount);
+                std::string soundPath = keyPath(soundAt, "sound");
+                const auto& id = string(need(s, soundAt, "sound"), soundPath);
+                auto kind = m_kinds.find(id);
+                if (kind == m_kinds.end())
+                    fail(soundPath, "no sound named " + quote(id));
+                if (kind->second != Kind::Sound)
+                    fail(soundPath, "symbol " + quote(id) + " is a " + kindName(kind->second) + ", not a sound");
+                def.frameSounds.emplace(frame, id);
+            }
+        }
+    }
+
+    Placement readPlacement(const SymbolDefinition& owner, const Json& v, const std::string& path, int depth)
+    {
+        objectAt(v, path, { "symbol", "name", "frames", "keys" });
+        Placement p;
+        p.depth = depth;
+        p.symbol = reference(owner.id, need(v, path, "symbol"), keyPath(path, "symbol"));
+        readInstanceName(p, v, path);
+
+        p.firstFrame = 1;
+        p.lastFrame = owner.frameCount;
+        if (const Json* frames = find(v, "frames")) {
+            std::string at = keyPath(path, "frames");
+            arrayAt(*frames, at);
+            if (frames->size() != 2)
+                fail(at, "expected [first, last], found an array of " + std::to_string(frames->size()));
+            p.firstFrame = frameNumber((*frames)[0], indexPath(at, 0), owner.frameCount);
+            p.lastFrame = frameNumber((*frames)[1], indexPath(at, 1), owner.frameCount);
+            if (p.lastFrame < p.firstFrame)
+                fail(at, "the last frame " + std::to_string(p.lastFrame) + " comes before the first frame " + std::to_string(p.firstFrame));
+        }
+
+        const Json* keys = find(v, "keys");
+        if (!keys) {
+            p.keys.push_back({ p.firstFrame, {}, 1, false });
+            return p;
+        }
+        std::string keysAt = keyPath(path, "keys");
+        arrayAt(*keys, keysAt);
+        if (keys->empty())
+            fail(keysAt, "a placement needs at least one key; leave \"keys\" out for one key at the first frame");
+        for (size_t i = 0; i < keys->size(); ++i) {
+            std::string keyAt = indexPath(keysAt, i);
+            const Json& k = objectAt((*keys)[i], keyAt, { "frame", "x", "y", "scaleX", "scaleY", "rotation", "matrix", "alpha", "motion" });
+            PlacementKey key;
+            std::string frameAt = keyPath(keyAt, "frame");
+            key.frame = frameNumber(need(k, keyAt, "frame"), frameAt, owner.frameCount);
+            if (key.frame < p.firstFrame || key.frame > p.lastFrame)
+                fail(frameAt, "frame " + std::to_string(key.frame) + " lies outside the placement's frames " + std::to_string(p.firstFrame) + " to " + std::to_string(p.lastFrame));
+            if (i == 0 && key.frame != p.firstFrame)
+                fail(frameAt, "the first key must stand on the placement's first frame " + std::to_string(p.firstFrame));
+            if (i > 0 && key.frame <= p.keys.back().frame)
+                fail(frameAt, "keys must go forward in time; frame " + std::to_string(key.frame) + " follows frame " + std::to_string(p.keys.back().frame));
+            readTransform(k, keyAt, key.matrix, key.alpha);
+            if (const Json* motion = find(k, "motion"))
+                key.motion = boolean(*motion, keyPath(keyAt, "motion"));
+            if (key.motion && i + 1 == keys->size())
+                fail(keyPath(keyAt, "motion"), "a motion needs a later key to move to");
+            p.keys.push_back(key);
+        }
+        return p;
+    }
+
+    void readInstanceName(Placement& p, const Json& v, const std::string& path)
+    {
+        if (const Json* name = find(v, "name")) {
+            std::string at = keyPath(path, "name");
+            p.instanceName = string(*name, at);
+            if (!isIdentifier(p.instanceName))
+                fail(at, quote(p.instanceName) + " is not an instance name; use letters, digits, _ and $, not starting with a digit");
+        }
+    }
+
+    // The id of a symbol placed by owner; remembered for the nesting check.
+    std::string reference(const std::string& owner, const Json& v, const std::string& path)
+    {
+        const auto& id = string(v, path);
+        auto kind = m_kinds.find(id);
+        if (kind == m_kinds.end())
+            fail(path, "no symbol named " + quote(id));
+        if (kind->second == Kind::Sound)
+            fail(path, "symbol " + quote(id) + " is a sound and cannot be placed");
+        m_uses[owner].push_back({ id, path });
+        return id;
+    }
+
+    void readTransform(const Json& v, const std::string& path, Matrix& matrix, double& alpha)
+    {
+        if (const Json* m = find(v, "matrix")) {
+            for (auto key : { "x", "y", "scaleX", "scaleY", "rotation" }) {
+                if (find(v, key))
+                    fail(keyPath(path, key), "give either \"matrix\" or x, y, scaleX, scaleY and rotation, not both");
+            }
+            std::string at = keyPath(path, "matrix");
+            arrayAt(*m, at);
+            if (m->size() != 6)
+                fail(at, "expected [a, b, c, d, tx, ty], found an array of " + std::to_string(m->size()));
+            double e[6];
+            for (size_t i = 0; i < 6; ++i)
+                e[i] = number((*m)[i], indexPath(at, i), -kMaxCoordinate, kMaxCoordinate);
+            matrix = { e[0], e[1], e[2], e[3], e[4], e[5] };
+        } else {
+            double x = optionalNumber(v, path, "x", 0, -kMaxCoordinate, kMaxCoordinate);
+            double y = optionalNumber(v, path, "y", 0, -kMaxCoordinate, kMaxCoordinate);
+            double sx = optionalNumber(v, path, "scaleX", 1, -kMaxCoordinate, kMaxCoordinate);
+            double sy = optionalNumber(v, path, "scaleY", 1, -kMaxCoordinate, kMaxCoordinate);
+            double r = optionalNumber(v, path, "rotation", 0, -kMaxCoordinate, kMaxCoordinate) * std::numbers::pi / 180;
+            double cosR = std::cos(r), sinR = std::sin(r);
+            matrix = { sx * cosR, sx * sinR, -sy * sinR, sy * cosR, x, y };
+        }
+        alpha = optionalNumber(v, path, "alpha", 1, 0, 1);
+    }
+
+    // --- Shapes ---
+
+    void readShape(SymbolDefinition& def, const Json& v, const std::string& path)
+    {
+        auto graphics = std::make_shared<Graphics>();
+        std::string at = keyPath(path, "paths");
+        const Json& paths = arrayAt(need(v, path, "paths"), at);
+        for (size_t i = 0; i < paths.size(); ++i) {
+            std::string pathAt = indexPath(at, i);
+            const Json& p = objectAt(paths[i], pathAt, { "d", "fill", "stroke", "strokeWidth" });
+            VectorPath vp;
+            std::string dAt = keyPath(pathAt, "d");
+            auto parsed = SvgPath::parse(string(need(p, pathAt, "d"), dAt));
+            if (!parsed.ok())
+                fail(dAt, "bad path data at character " + std::to_string(parsed.errorOffset) + ": " + parsed.error);
+            vp.commands = std::move(parsed.commands);
+            if (const Json* fill = find(p, "fill"))
+                vp.fill = readPaint(*fill, keyPath(pathAt, "fill"));
+            if (const Json* stroke = find(p, "stroke"))
+                vp.stroke = readPaint(*stroke, keyPath(pathAt, "stroke"));
+            vp.strokeWidth = optionalNumber(p, pathAt, "strokeWidth", 1, 0, 1000);
+            double margin = vp.stroke.kind == Paint::Kind::None ? 0 : vp.strokeWidth / 2;
+            graphics->bounds = graphics->bounds.united(SvgPath::bounds(vp.commands, margin));
+            graphics->paths.push_back(std::move(vp));
+        }
+        def.graphics = std::move(graphics);
+    }
+
+    Paint readPaint(const Json& v, const std::string& path)
+    {
+        Paint paint;
+        if (v.is_string()) {
+            paint.kind = Paint::Kind::Solid;
+            paint.color = { colour(v, path), 1 };
+            return paint;
+        }
+        if (!v.is_object())
+            fail(path, "expected a colour \"#rrggbb\" or a paint object, found " + typeName(v));
+        std::string typeAt = keyPath(path, "type");
+        const auto& type = string(need(v, path, "type"), typeAt);
+        if (type == "solid") {
+            objectAt(v, path, { "type", "color", "alpha" });
+            paint.kind = Paint::Kind::Solid;
+            paint.color = { colour(need(v, path, "color"), keyPath(path, "color")), optionalNumber(v, path, "alpha", 1, 0, 1) };
+        } else if (type == "linear") {
+            objectAt(v, path, { "type", "from", "to", "stops" });
+            paint.kind = Paint::Kind::Linear;
+            paint.from = point(need(v, path, "from"), keyPath(path, "from"));
+            paint.to = point(need(v, path, "to"), keyPath(path, "to"));
+            paint.stops = readStops(v, path);
+        } else if (type == "radial") {
+            objectAt(v, path, { "type", "center", "radius", "stops" });
+            paint.kind = Paint::Kind::Radial;
+            paint.from = point(need(v, path, "center"), keyPath(path, "center"));
+            paint.radius = number(need(v, path, "radius"), keyPath(path, "radius"), 0, kMaxCoordinate);
+            paint.stops = readStops(v, path);
+        } else {
+            fail(typeAt, "unknown paint type " + quote(type) + "; expected one of solid, linear, radial");
+        }
+        return paint;
+    }
+
+    std::vector<GradientStop> readStops(const Json& v, const std::string& path)
+    {
+        std::string at = keyPath(path, "stops");
+        const Json& stops = arrayAt(need(v, path, "stops"), at);
+        if (stops.size() < 2)
+            fail(at, "a gradient needs at least two stops");
+        std::vector<GradientStop> out;
+        for (size_t i = 0; i < stops.size(); ++i) {
+            std::string stopAt = indexPath(at, i);
+            const Json& s = objectAt(stops[i], stopAt, { "offset", "color", "alpha" });
+            GradientStop stop;
+            stop.offset = number(need(s, stopAt, "offset"), keyPath(stopAt, "offset"), 0, 1);
+            if (!out.empty() && stop.offset < out.back().offset)
+                fail(keyPath(stopAt, "offset"), "stop offsets must not go down; " + numberText(stop.offset) + " follows " + numberText(out.back().offset));
+            stop.color = { colour(need(s, stopAt, "color"), keyPath(stopAt, "color")), optionalNumber(s, stopAt, "alpha", 1, 0, 1) };
+            out.push_back(stop);
+        }
+        return out;
+    }
+
+    // --- Text fields ---
+
+    void readText(SymbolDefinition& def, const Json& v, const std::string& path)
+    {
+        std::string boxAt = keyPath(path, "box");
+        const Json& box = arrayAt(need(v, path, "box"), boxAt);
+        if (box.size() != 4)
+            fail(boxAt, "expected [x, y, width, height], found an array of " + std::to_string(box.size()));
+        def.textBox = { number(box[0], indexPath(boxAt, 0), -kMaxCoordinate, kMaxCoordinate),
+                        number(box[1], indexPath(boxAt, 1), -kMaxCoordinate, kMaxCoordinate),
+                        number(box[2], indexPath(boxAt, 2), 0, kMaxCoordinate),
+                        number(box[3], indexPath(boxAt, 3), 0, kMaxCoordinate) };
+        if (const Json* text = find(v, "text"))
+            def.initialText = string(*text, keyPath(path, "text"));
+        if (const Json* font = find(v, "font"))
+            def.textFormat.font = nonEmptyString(*font, keyPath(path, "font"));
+        def.textFormat.size = optionalNumber(v, path, "size", def.textFormat.size, 1, 1000);
+        if (const Json* c = find(v, "color"))
+            def.textFormat.color = { colour(*c, keyPath(path, "color")), 1 };
+        if (const Json* bold = find(v, "bold"))
+            def.textFormat.bold = boolean(*bold, keyPath(path, "bold"));
+        if (const Json* align = find(v, "align")) {
+            std::string at = keyPath(path, "align");
+            const auto& a = string(*align, at);
+            if (a == "left")
+                def.textFormat.align = TextFormat::Align::Left;
+            else if (a == "center")
+                def.textFormat.align = TextFormat::Align::Center;
+            else if (a == "right")
+                def.textFormat.align = TextFormat::Align::Right;
+            else
+                fail(at, "unknown alignment " + quote(a) + "; expected one of left, center, right");
+        }
+    }
+
+    // --- Buttons ---
+
+    void readButton(SymbolDefinition& def, const Json& v, const std::string& path)
+    {
+        auto state = [&](const char* name, std::vector<Placement>& out) {
+            const Json* list = find(v, name);
+            if (!list)
+                return;
+            std::string at = keyPath(path, name);
+            arrayAt(*list, at);
+            for (size_t i = 0; i < list->size(); ++i) {
+                std::string placementAt = indexPath(at, i);
+                const Json& pv = objectAt((*list)[i], placementAt, { "symbol", "name", "x", "y", "scaleX", "scaleY", "rotation", "matrix", "alpha" });
+                Placement p;
+                p.depth = static_cast<int>(i);
+                p.symbol = reference(def.id, need(pv, placementAt, "symbol"), keyPath(placementAt, "symbol"));
+                readInstanceName(p, pv, placementAt);
+                PlacementKey key;
+                readTransform(pv, placementAt, key.matrix, key.alpha);
+                p.keys.push_back(key);
+                out.push_back(std::move(p));
+            }
+        };
+        state("up", def.upState);
+        state("over", def.overState);
+        state("down", def.downState);
+        state("hit", def.hitState);
+    }
+
+    // --- Files beside the animation file ---
+
+    // A file named relative to the animation file, resolved with symbolic
+    // links followed; it must stay inside the animation file's folder.
+    fs::path resolve(const std::string& name, const std::string& path)
+    {
+        if (name.empty())
+            fail(path, "the file name is empty");
+        for (char c : name) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                fail(path, "the file name " + quote(name) + " contains a control character");
+        }
+        fs::path relative(name);
+        if (relative.is_absolute() || name.front() == '/')
+            fail(path, quote(name) + " is an absolute path; name files relative to the animation file's folder");
+        for (const auto& part : relative) {
+            if (part == "..")
+                fail(path, quote(name) + " leaves the animation file's folder; \"..\" is not allowed");
+        }
+        std::error_code ec;
+        fs::path resolved = m_out.folder.empty() ? fs::path() : fs::canonical(m_out.folder / relative, ec);
+        if (m_out.folder.empty() || ec)
+            fail(path, "the file " + quote(name) + " does not exist beside the animation file");
+        // Inside means: the folder's components are the first components of
+        // the resolved path.
+        auto folderEnd = std::mismatch(m_out.folder.begin(), m_out.folder.end(), resolved.begin(), resolved.end()).first;
+        if (folderEnd != m_out.folder.end())
+            fail(path, quote(name) + " leads outside the animation file's folder through a symbolic link");
+        if (!fs::is_regular_file(resolved, ec))
+            fail(path, quote(name) + " is not a file");
+        return resolved;
+    }
+
+    void readBitmap(SymbolDefinition& def, const Json& v, const std::string& path)
+    {
+        std::string at = keyPath(path, "file");
+        const auto& name = string(need(v, path, "file"), at);
+        fs::path file = resolve(name, at);
+        if (lowerExtension(file) != ".png")
+            fail(at, quote(name) + " is not a PNG file; bitmaps must be .png files");
+
+        // The decoder reports most faults as a lack of memory, so a file that
+        // is no PNG at all is told apart here by its signature.
+        char signature[8] = {};
+        std::ifstream(file, std::ios::binary).read(signature, sizeof signature);
+        if (std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0)
+            fail(at, quote(name) + " is not a PNG image");
+        SurfacePtr surface(cairo_image_surface_create_from_png(file.c_str()));
+        cairo_status_t status = cairo_surface_status(surface.get());
+        if (status != CAIRO_STATUS_SUCCESS)
+            fail(at, quote(name) + " is a damaged PNG image that cannot be decoded (cairo: " + cairo_status_to_string(status) + ")");
+        int width = cairo_image_surface_get_width(surface.get());
+        int height = cairo_image_surface_get_height(surface.get());
+        if (cairo_image_surface_get_format(surface.get()) != CAIRO_FORMAT_ARGB32) {
+            // Opaque and grey images come in other formats; painting them
+            // once gives every bitmap the same layout.
+            SurfacePtr converted(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+            if (cairo_surface_status(converted.get()) != CAIRO_STATUS_SUCCESS)
+                fail(at, quote(name) + " is too large to decode");
+            cairo_t* cr = cairo_create(converted.get());
+            cairo_set_source_surface(cr, surface.get(), 0, 0);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            surface = std::move(converted);
+        }
+        cairo_surface_flush(surface.get());
+        const unsigned char* data = cairo_image_surface_get_data(surface.get());
+        int stride = cairo_image_surface_get_stride(surface.get());
+        auto pixels = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(width) * static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y)
+            std::memcpy(pixels->data() + static_cast<size_t>(y) * width, data + static_cast<size_t>(y) * stride, static_cast<size_t>(width) * 4);
+        def.bitmapWidth = width;
+        def.bitmapHeight = height;
+        def.pixels = std::move(pixels);
+    }
+
+    void readSound(SymbolDefinition& def, const Json& v, const std::string& path)
+    {
+        std::string at = keyPath(path, "file");
+        const auto& name = string(need(v, path, "file"), at);
+        fs::path file = resolve(name, at);
+        std::string ext = lowerExtension(file);
+        if (ext != ".wav" && ext != ".ogg")
+            fail(at, quote(name) + " is not a sound file; sounds must be .wav or .ogg files");
+        // The audio backend decodes the sound when it plays it; a look at
+        // the header here catches a wrong or empty file while loading.
+        char header[12] = {};
+        std::ifstream in(file, std::ios::binary);
+        in.read(header, sizeof header);
+        bool good = ext == ".wav" ? in.gcount() == 12 && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0
+                                  : in.gcount() >= 4 && std::memcmp(header, "OggS", 4) == 0;
+        if (!good)
+            fail(at, quote(name) + " is not a " + (ext == ".wav" ? "WAV" : "Ogg") + " file");
+        def.soundPath = file.string();
+    }
+
+    // --- Nesting ---
+
+    // Symbols place symbols; a symbol that places itself, directly or
+    // further down, would never finish building, and a very deep chain would
+    // exhaust the stack of whoever builds it. Walked without recursion for
+    // the same reason.
+    void checkNesting()
+    {
+        enum class Mark { New, Open, Done };
+        std::map<std::string, Mark, std::less<>> marks;
+        std::map<std::string, int, std::less<>> depth;
+        static const std::vector<Use> none;
+        auto usesOf = [&](const std::string& id) -> const std::vector<Use>& {
+            auto it = m_uses.find(id);
+            return it == m_uses.end() ? none : it->second;
+        };
+        for (const auto& [root, kind] : m_kinds) {
+            if (marks[root] != Mark::New)
+                continue;
+            struct Step {
+                std::string id;
+                size_t next;
+            };
+            std::vector<Step> stack { { root, 0 } };
+            marks[root] = Mark::Open;
+            while (!stack.empty()) {
+                Step& top = stack.back();
+                const auto& uses = usesOf(top.id);
+                if (top.next < uses.size()) {
+                    const Use& use = uses[top.next++];
+                    Mark& mark = marks[use.symbol];
+                    if (mark == Mark::Open) {
+                        std::string chain;
+                        bool inCycle = false;
+                        for (const auto& s : stack) {
+                            inCycle = inCycle || s.id == use.symbol;
+                            if (inCycle)
+                                chain += quote(s.id) + " -> ";
+                        }
+                        fail(use.path, "symbol " + quote(use.symbol) + " contains itself: " + chain + quote(use.symbol));
+                    }
+                    if (mark == Mark::New) {
+                        mark = Mark::Open;
+                        stack.push_back({ use.symbol, 0 });
+                    }
+                    continue;
+                }
+                int d = 1;
+                for (const auto& use : uses)
+                    d = std::max(d, depth[use.symbol] + 1);
+                if (d > AnimationLoader::maxNesting)
+                    fail(m_symbolPaths[top.id], "symbols nest more than " + std::to_string(AnimationLoader::maxNesting) + " levels deep below " + quote(top.id));
+                depth[top.id] = d;
+                marks[top.id] = Mark::Done;
+                stack.pop_back();
+            }
+        }
+    }
+
+    AnimationFile m_out;
+    std::map<std::string, Kind, std::less<>> m_kinds;
+    std::map<std::string, std::string, std::less<>> m_symbolPaths;
+    std::map<std::string, std::vector<Use>, std::less<>> m_uses;
+    std::map<std::string, std::string, std::less<>> m_classOwners;
+};
+
+}
+
+LoadResult AnimationLoader::parse(std::string_view text, const fs::path& file)
+{
+    const std::string name = file.string();
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return LoadError { name, "$", "the file is empty" };
+    try {
+        Json root = Json::parse(text.begin(), text.end(), DuplicateKeyCheck());
+        return Reader(file).read(root);
+    } catch (const Failure& f) {
+        return LoadError { name, f.path, f.what };
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers too large for a double. The library's
+        // message starts with its own error id; the rest tells the place.
+        std::string what = e.what();
+        auto bracket = what.find("] ");
+        if (bracket != std::string::npos)
+            what.erase(0, bracket + 2);
+        return LoadError { name, "$", "broken JSON: " + what };
+    } catch (const std::bad_alloc&) {
+        return LoadError { name, "$", "out of memory while reading the file" };
+    }
+}
+
+LoadResult AnimationLoader::load(const fs::path& file)
+{
+    const std::string name = file.string();
+    std::error_code ec;
+    if (fs::is_directory(file, ec))
+        return LoadError { name, "$", "this is a folder, not an animation file" };
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in)
+        return LoadError { name, "$", std::string("cannot open the file: ") + std::strerror(errno) };
+    std::string text;
+    char buffer[65536];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, in.get())) {
+        if (text.size() + n > maxFileSize)
+            return LoadError { name, "$", "the file is larger than " + std::to_string(maxFileSize / (1024 * 1024)) + " MiB" };
+        text.append(buffer, n);
+    }
+    if (std::ferror(in.get()))
+        return LoadError { name, "$", std::string("cannot read the file: ") + std::strerror(errno) };
+    return parse(text, file);
+}
+
+}
