@@ -294,7 +294,11 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
     if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && setting("onStart").toBoolean())
         callSetting("onStart", "onStartParams");
 
-    for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
+    // A write can run script code (a tween of a tween's accessor renders
+    // that tween, whose callbacks may invalidate this one or kill some of
+    // its properties): the node being written is held until its successor
+    // has been read.
+    for (core::PropertyTweenPtr node = cachedPT1; node; node = node->nextNode)
         node->target->setProperty(node->property, Value(node->start + ratio * node->change));
 
     if (_hasUpdate && !suppressEvents)
@@ -309,7 +313,6 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
 void Tween::init()
 {
-    runtime::Object& settings = runtime::checked(vars);
     if (setting("onInit").toBoolean())
         callSetting("onInit", "onInitParams");
     Value easeSetting = setting("ease");
@@ -322,12 +325,16 @@ void Tween::init()
         // invalidate, with no ease setting to start from), the ease it
         // wraps stays: wrapping the proxy in itself would recurse forever.
         if (_ease != _easeProxy)
-            settings.setProperty("proxiedEase", Value(_ease));
+            runtime::checked(vars).setProperty("proxiedEase", Value(_ease));
         _ease = _easeProxy;
     }
 
     cachedPT1 = nullptr;
     propTweenLookup = std::make_shared<runtime::Object>();
+    // The settings as they stand now (onInit may have replaced them), held
+    // for the walk: a plug-in's onInitTween may replace them again.
+    const runtime::ObjectPtr settingsObject = vars;
+    runtime::Object& settings = runtime::checked(settingsObject);
     bool hasPriority = false;
     bool targetIsTween = static_cast<bool>(target.as<core::TweenBase>());
     for (const std::string& p : settings.propertyNames()) {
@@ -449,8 +456,11 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
             if (node && node->name != "_MULTIPLE_") {
                 // A plug-in node can be named by several keys; unlink it
                 // only while it is still in the list, so that a second key
-                // cannot link stale neighbours back in.
-                bool linked = node->prevNode ? node->prevNode->nextNode == node : cachedPT1 == node;
+                // cannot link stale neighbours back in. Its back link cannot
+                // tell: once it is out, the neighbour it names may be gone.
+                bool linked = false;
+                for (core::PropertyTween* member = cachedPT1.get(); member && !linked; member = member->nextNode.get())
+                    linked = member == node.get();
                 if (linked) {
                     if (node->nextNode)
                         node->nextNode->prevNode = node->prevNode;
@@ -469,7 +479,7 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
             }
         }
         if (permanent && names != _overwrittenProps)
-            _overwrittenProps->setProperty(p, Value(int32_t { 1 }));
+            runtime::checked(_overwrittenProps).setProperty(p, Value(int32_t { 1 })); // a plug-in may have invalidated this tween
     }
     return changed;
 }

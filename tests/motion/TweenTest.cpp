@@ -160,6 +160,31 @@ TEST_F(TweenTest, ZeroDurationWithImmediateRenderFalseWaitsForTheNextFrame)
     }
 }
 
+TEST_F(TweenTest, ZeroDurationTweenFiresAgainOnlyAfterItsTimeWentBelowZeroAndCameBack)
+{
+    auto timeline = runtime::make<core::Timeline>();
+    auto target = makeTarget(0);
+    Calls onStart, onComplete;
+    auto tween = Tween::to(target, 0, settings({ { "x", 50 }, { "timeline", timeline }, { "onStart", onStart.function() },
+                                                 { "onComplete", onComplete.function() } }));
+    auto expect = [&](double x, size_t fired, const char* when) {
+        EXPECT_EQ(target->x(), x) << when;
+        EXPECT_EQ(onStart.count(), fired) << when;
+        EXPECT_EQ(onComplete.count(), fired) << when;
+    };
+    expect(50, 1, "made");
+    timeline->renderTime(1);
+    expect(50, 1, "past it");
+    tween->setCurrentTime(-1); // going back past it shows the start values
+    expect(0, 2, "back below 0");
+    tween->setCurrentTime(-0.5);
+    expect(0, 2, "still below 0");
+    timeline->renderTime(1.5); // its timeline reaches it again
+    expect(50, 3, "reached again");
+    timeline->renderTime(2);
+    expect(50, 3, "past it again");
+}
+
 TEST_F(TweenTest, NumbersAreEndValuesAndOtherValuesAreChangesFromTheStart)
 {
     struct Case {
@@ -316,6 +341,18 @@ TEST_F(TweenTest, CallbacksRunInOrderWithTheirParams)
     EXPECT_TRUE(onUpdate.calls[0].receiver.isNull());
     ASSERT_EQ(onUpdate.calls[0].args.size(), 2u);
     EXPECT_EQ(onUpdate.calls[0].args[1].toString(), "two");
+}
+
+TEST_F(TweenTest, SettingsReplacedByOnInitAreTheOnesTweened)
+{
+    auto target = makeTarget(0);
+    TweenPtr tween;
+    tween = Tween::to(target, 1, settings({ { "x", 100 }, { "onInit", runtime::closure([&] {
+        tween->vars = settings({ { "y", 100 } });
+    }) } }));
+    player.framesThrough(1000);
+    EXPECT_EQ(target->x(), 0);
+    EXPECT_EQ(target->y(), 100);
 }
 
 TEST_F(TweenTest, StartValuesAreReadAtTheFirstRenderNotAtConstruction)
@@ -676,6 +713,57 @@ TEST_F(TweenTest, PluginHookDrivesChangeFactorAndHearsOfCompletion)
     EXPECT_EQ(types, (std::vector<std::string> { "onInitAllProps", "onComplete" }));
 }
 
+TEST_F(TweenTest, KillVarsUnlinksAPluginNodeOfSeveralPropertiesOnlyOnce)
+{
+    // The plug-in drives "a" and "b" through one node, listed between the
+    // nodes of y (first) and x (last); killing both names empties it. A
+    // plain name killed between the two leaves the plug-in node's links
+    // stale: its former neighbour y is released, or x, still held by the
+    // plug-in node, would be linked back in.
+    Tween::onPluginEvent = runtime::closure([] {});
+    Tween::plugins->setProperty("multi", runtime::closure([]() -> Value {
+        auto plugin = settings({ { "overwriteProps", runtime::Array::of({ "a", "b" }) } });
+        plugin->setProperty("onInitTween", runtime::closure([](const Value&, std::span<const Value>) { return Value(true); }));
+        std::weak_ptr<runtime::Object> self = plugin;
+        plugin->setProperty("killProps", runtime::closure([self] {
+            self.lock()->setProperty("overwriteProps", runtime::Array::of({}));
+        }));
+        return Value(plugin);
+    }));
+    for (const char* killed : { "y", "x" }) {
+        const std::string survivor = std::string(killed) == "y" ? "x" : "y";
+        auto target = makeTarget();
+        auto tween = Tween::to(target, 1, settings({ { "x", 10 }, { "multi", 1 }, { "y", 10 } }));
+        player.frames();
+        ASSERT_EQ(tween->cachedPT1->property, "y");
+
+        tween->killVars(settings({ { "a", true }, { killed, true }, { "b", true } }));
+        ASSERT_TRUE(tween->cachedPT1) << killed;
+        EXPECT_EQ(tween->cachedPT1->property, survivor);
+        EXPECT_FALSE(tween->cachedPT1->nextNode) << killed;
+        EXPECT_EQ(tween->cachedPT1->prevNode, nullptr) << killed;
+        EXPECT_EQ(tween->propTweenLookup->propertyNames(), (std::vector<std::string> { survivor }));
+        double stopped = runtime::getPropertyOf(Value(target), killed).toNumber();
+        player.frameAt(player.nowMs() + 2000);
+        EXPECT_EQ(runtime::getPropertyOf(Value(target), survivor).toNumber(), 10) << killed;
+        EXPECT_EQ(runtime::getPropertyOf(Value(target), killed).toNumber(), stopped) << killed;
+    }
+}
+
+TEST_F(TweenTest, PluginThatInvalidatesItsTweenWhileKillingPropsGetsTheNullReferenceError)
+{
+    TweenPtr tween;
+    Tween::plugins->setProperty("multi", runtime::closure([&]() -> Value {
+        auto plugin = settings({ { "overwriteProps", runtime::Array::of({ "a", "b" }) } });
+        plugin->setProperty("onInitTween", runtime::closure([](const Value&, std::span<const Value>) { return Value(true); }));
+        plugin->setProperty("killProps", runtime::closure([&] { tween->invalidate(); }));
+        return Value(plugin);
+    }));
+    tween = Tween::to(makeTarget(), 1, settings({ { "multi", 1 } }));
+    player.frames();
+    EXPECT_THROW(tween->killVars(settings({ { "a", true } })), runtime::TypeError);
+}
+
 TEST_F(TweenTest, TweenOfATweenTakesTimeScaleAsThePropertyToTween)
 {
     auto inner = Tween::to(makeTarget(), 10, settings({ { "x", 1 }, { "timeScale", 1 } }));
@@ -684,6 +772,24 @@ TEST_F(TweenTest, TweenOfATweenTakesTimeScaleAsThePropertyToTween)
     player.frames();
     EXPECT_TRUE(outer->propTweenLookup->hasProperty("timeScale"));
     EXPECT_TRUE(outer->propTweenLookup->hasProperty("currentTime"));
+}
+
+TEST_F(TweenTest, WriteThatRendersAnotherTweenMayInvalidateTheWriter)
+{
+    // The outer tween moves the inner one's currentTime; each such write
+    // renders the inner tween, whose onUpdate forgets the outer tween's
+    // property list in the middle of the outer tween's own write pass.
+    TweenPtr outer;
+    int updates = 0;
+    auto inner = Tween::to(makeTarget(), 10, settings({ { "x", 1 }, { "onUpdate", runtime::closure([&] {
+        ++updates;
+        if (outer)
+            outer->invalidate();
+    }) } }));
+    outer = Tween::to(inner, 1, settings({ { "currentTime", 5 } }));
+    player.frames(3);
+    EXPECT_GT(inner->cachedTime, 0.5);
+    EXPECT_GE(updates, 6);
 }
 
 TEST_F(TweenTest, FrameDriverCountsFramesOnTheFrameTimeline)

@@ -39,11 +39,15 @@ void Timeline::remove(TweenBasePtr tween, bool skipDisable)
     auto& child = runtime::checked(tween);
     if (child.cachedOrphan)
         return;
-    // A child of another timeline is not in this list: unlinking it here
-    // would leave that timeline's ends pointing at a node it no longer
-    // holds.
-    if (child.timeline.lock().get() != this)
+    // A child of another timeline is not in this list, and unlinking it
+    // here would leave that timeline's ends pointing at a node it no longer
+    // holds. It leaves the list it is in, disabled as asked. A tween whose
+    // timeline is gone has no list left to leave.
+    if (auto owner = child.timeline.lock(); owner.get() != this) {
+        if (owner)
+            owner->remove(std::move(tween), skipDisable);
         return;
+    }
     if (!skipDisable)
         child.setEnabled(false, true);
 

@@ -19,8 +19,8 @@ public:
     // taking it out of its previous timeline's list first and re-enabling
     // it when it was disabled. Returns the tween.
     virtual TweenBasePtr insert(TweenBasePtr tween, const runtime::Value& time = runtime::Value(int32_t { 0 }));
-    // Unlinks the tween (nothing when it is not in this timeline's list);
-    // unless skipDisable, it is disabled first.
+    // Unlinks the tween from its timeline's list (nothing when it is in no
+    // list); unless skipDisable, it is disabled first.
     virtual void remove(TweenBasePtr tween, bool skipDisable = false);
     // Sets the timeline's time and renders every child that is active or
     // due, reading each child's successor before rendering it.

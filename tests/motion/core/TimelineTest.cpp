@@ -176,18 +176,29 @@ TEST_F(TimelineTest, RemoveUnlinksThroughTheTweensOwnLinks)
     EXPECT_EQ(a->cachedStartTime, 0);
 }
 
-TEST_F(TimelineTest, RemoveLeavesAChildOfAnotherTimelineAlone)
+TEST_F(TimelineTest, RemoveOfAnotherTimelinesChildTakesItOutOfItsOwnList)
 {
     auto mine = runtime::make<ListTimeline>();
     auto theirs = runtime::make<ListTimeline>();
     auto first = probe(10, theirs);
+    auto middle = probe(10, theirs);
     auto last = probe(10, theirs);
+    auto own = probe(10, mine);
     mine->remove(last);
+    mine->remove(middle, true);
     mine->remove(first);
-    EXPECT_FALSE(last->gc);
-    EXPECT_EQ(theirs->children(), (std::vector<TweenBase*> { first.get(), last.get() }));
+    EXPECT_TRUE(last->gc);
+    EXPECT_TRUE(last->cachedOrphan);
+    EXPECT_FALSE(middle->gc);
+    EXPECT_TRUE(middle->cachedOrphan);
+    EXPECT_TRUE(first->gc);
+    EXPECT_TRUE(theirs->children().empty());
+    EXPECT_EQ(mine->children(), (std::vector<TweenBase*> { own.get() }));
+    // Both lists stay whole for what comes next.
     auto appended = probe(10, theirs);
-    EXPECT_EQ(theirs->children().back(), appended.get());
+    EXPECT_EQ(theirs->children(), (std::vector<TweenBase*> { appended.get() }));
+    theirs->insert(middle);
+    EXPECT_EQ(theirs->children(), (std::vector<TweenBase*> { appended.get(), middle.get() }));
 }
 
 TEST_F(TimelineTest, InsertTakesATweenFromItsOtherTimelineWithoutDisablingIt)
