@@ -74,6 +74,20 @@ void EventDispatcher::removeEventListener(const std::string& type, const Functio
     }
 }
 
+void EventDispatcher::removeAllEventListeners()
+{
+    // Take the lists out first: releasing a listener may destroy objects
+    // whose destructors reach this dispatcher.
+    auto lists = std::move(m_listeners);
+    m_listeners.clear();
+    for (auto& [type, list] : lists) {
+        // A dispatch in progress skips the removed entries at their turn.
+        for (auto& listener : *list)
+            listener->removed = true;
+        listenersChanged(type);
+    }
+}
+
 bool EventDispatcher::hasEventListener(const std::string& type) const
 {
     auto it = m_listeners.find(type);

@@ -24,6 +24,10 @@ public:
     void addEventListener(const std::string& type, const FunctionPtr& listener,
                           bool useCapture = false, int priority = 0, bool useWeakReference = false);
     void removeEventListener(const std::string& type, const FunctionPtr& listener, bool useCapture = false);
+    // Removes every listener of every type, as if each had been removed by
+    // removeEventListener. The player uses it when it goes, to free objects
+    // that script code tied into cycles through their listeners.
+    void removeAllEventListeners();
     // Whether a listener whose receiver still lives is registered for the type.
     bool hasEventListener(const std::string& type) const;
     // Dispatches the event: capture down the display list, the target,

@@ -32,6 +32,16 @@ void MainThreadQueue::drain()
     }
 }
 
+void MainThreadQueue::clear()
+{
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(m_mutex);
+        dropped.swap(m_tasks);
+    }
+    // The tasks die here, outside the lock: their captures may post.
+}
+
 bool MainThreadQueue::empty() const
 {
     std::lock_guard lock(m_mutex);

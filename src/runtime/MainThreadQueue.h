@@ -17,6 +17,8 @@ public:
     // next drain. Each task runs in its own error trap.
     void drain();
     bool empty() const;
+    // Drops the queued tasks unrun (the player that drained them is gone).
+    void clear();
 
 private:
     mutable std::mutex m_mutex;

@@ -8,6 +8,7 @@
 #include "runtime/Timers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace runtime {
 
@@ -17,6 +18,22 @@ Player::Player(const PlayerOptions& options)
 {
     Clock::instance().reset(options.clock);
     m_nextFrameMs = framePeriodMs();
+}
+
+Player::~Player()
+{
+    clearAllTimers();
+    MainThreadQueue::instance().clear();
+
+    // Collect the tree first, so that nothing a released listener frees can
+    // change the lists being walked.
+    std::vector<DisplayObjectPtr> objects { m_stage };
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(objects[i].get()))
+            objects.insert(objects.end(), container->children().begin(), container->children().end());
+    }
+    for (auto& object : objects)
+        object->removeAllEventListeners();
 }
 
 void Player::setDocument(DisplayObjectPtr document, const std::function<void()>& construct)

@@ -36,6 +36,16 @@ public:
 
     // Starts the clock afresh in the options' mode.
     explicit Player(const PlayerOptions& options = {});
+    // Tears down what the player drove: the timers and the queued
+    // main-thread tasks are dropped, and every object on its stage loses
+    // its listeners. Script code freely ties objects into cycles through
+    // listeners (a document listening on its own child's clicks with its
+    // own method: child, listener, document, child), which a collector
+    // would free and reference counting does not; cutting them here frees
+    // everything the player made once nothing else holds it.
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     const StagePtr& stage() const { return m_stage; }
     const DisplayObjectPtr& document() const { return m_document; }

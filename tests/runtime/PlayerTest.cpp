@@ -3,6 +3,7 @@
 #include "runtime/KeyboardEvent.h"
 #include "runtime/Log.h"
 #include "runtime/MainThreadQueue.h"
+#include "runtime/MouseEvent.h"
 #include "runtime/NativeApplication.h"
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
@@ -133,4 +134,45 @@ TEST(Player, TickRunsADueFrameAndSkipsMissedOnes)
     clock.advance(200);
     EXPECT_NEAR(player.tick(), 1000.0 / 30, 1e-9);
     EXPECT_EQ(player.frameCount(), 2u);
+}
+
+namespace {
+// A document that listens on its own child with its own method, and hands
+// its method to a timer and a queued task: the shapes of code that tie a
+// document into cycles through what the player drives.
+class ClickingDocument : public Sprite {
+public:
+    int clicks = 0;
+    std::shared_ptr<Sprite> button = std::make_shared<Sprite>();
+
+    void construct()
+    {
+        addChild(button);
+        button->addEventListener(MouseEvent::CLICK, method<&ClickingDocument::onClick>(this));
+        setInterval(method<&ClickingDocument::onClick>(this), 1000);
+        MainThreadQueue::instance().post([keep = self<ClickingDocument>()] { keep->onClick(); });
+    }
+    void onClick() { ++clicks; }
+};
+}
+
+TEST(Player, DocumentTiedToItsChildByAListenerIsFreedWhenThePlayerGoes)
+{
+    std::weak_ptr<ClickingDocument> watched;
+    {
+        HeadlessDriver driver;
+        auto document = std::make_shared<ClickingDocument>();
+        watched = document;
+        driver.player().setDocument(document, [&] { document->construct(); });
+        document.reset();
+
+        // While the player lives nothing changes: the listener holds.
+        driver.step(1);
+        watched.lock()->button->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK));
+        EXPECT_EQ(watched.lock()->clicks, 2);
+        MainThreadQueue::instance().post([keep = watched.lock()] { });
+    }
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(timerCount(), 0u);
+    EXPECT_TRUE(MainThreadQueue::instance().empty());
 }
