@@ -82,6 +82,12 @@ DisplayObject* DisplayObject::root() const
     return const_cast<Stage*>(stage);
 }
 
+std::shared_ptr<LoaderInfo> DisplayObject::loaderInfo() const
+{
+    Stage* s = stage();
+    return s ? s->loaderInfo() : nullptr;
+}
+
 Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const
 {
     Matrix toTarget = concatenatedMatrix();
@@ -132,6 +138,10 @@ Value DisplayObject::getProperty(std::string_view name) const
         DisplayObject* r = root();
         return r ? Value(r->self()) : Value(Value::null);
     }
+    if (name == "loaderInfo") {
+        auto info = loaderInfo();
+        return info ? Value(info) : Value(Value::null);
+    }
     if (name == "width")
         return Value(transformedBounds(transformMatrix()).width);
     if (name == "height")
@@ -164,7 +174,7 @@ void DisplayObject::setProperty(std::string_view name, const Value& value)
 bool DisplayObject::hasProperty(std::string_view name) const
 {
     static constexpr std::string_view own[] = { "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
-                                                "name", "parent", "stage", "root", "width", "height" };
+                                                "name", "parent", "stage", "root", "loaderInfo", "width", "height" };
     for (auto n : own) {
         if (n == name)
             return true;

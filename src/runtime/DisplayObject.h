@@ -9,6 +9,7 @@
 namespace runtime {
 
 class DisplayObjectContainer;
+class LoaderInfo;
 class Stage;
 
 // A node of the display list: transform, alpha, visibility and a name.
@@ -56,6 +57,9 @@ public:
     // under it, the stage for the stage and for objects added to the stage
     // beside the document. Off the list: null.
     DisplayObject* root() const;
+    // The loading progress of the file being played, for objects on the
+    // display list; null off the list.
+    std::shared_ptr<LoaderInfo> loaderInfo() const;
 
     // The content's bounding box (children included) in this object's own
     // space.

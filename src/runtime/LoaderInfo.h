@@ -25,6 +25,15 @@ public:
         m_bytesTotal = bytesTotal;
     }
 
+    Value getProperty(std::string_view name) const override
+    {
+        if (name == "bytesLoaded")
+            return Value(m_bytesLoaded);
+        if (name == "bytesTotal")
+            return Value(m_bytesTotal);
+        return EventDispatcher::getProperty(name);
+    }
+
 private:
     uint32_t m_bytesLoaded = 0;
     uint32_t m_bytesTotal = 0;

@@ -49,6 +49,9 @@ public:
 
     const StagePtr& stage() const { return m_stage; }
     const DisplayObjectPtr& document() const { return m_document; }
+    // The progress of reading the played file, as script code sees it
+    // through loaderInfo; whoever loads the file records it here.
+    const LoaderInfoPtr& loaderInfo() const { return m_stage->loaderInfo(); }
     InputRouter& input() { return m_input; }
     void setRenderCallback(RenderCallback render) { m_render = std::move(render); }
 

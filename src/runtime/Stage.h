@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/LoaderInfo.h"
 
 namespace runtime {
 
@@ -63,6 +64,10 @@ public:
     DisplayObject* document() const { return m_document.lock().get(); }
     void setDocument(const DisplayObjectPtr& document) { m_document = document; }
 
+    // The loading progress of the file this stage plays, shared by every
+    // object on it (DisplayObject::loaderInfo).
+    const LoaderInfoPtr& loaderInfo() const { return m_loaderInfo; }
+
     Value getProperty(std::string_view name) const override;
     void setProperty(std::string_view name, const Value& value) override;
 
@@ -78,6 +83,7 @@ private:
     double m_frameRate;
     std::weak_ptr<InteractiveObject> m_focus;
     std::weak_ptr<DisplayObject> m_document;
+    LoaderInfoPtr m_loaderInfo = std::make_shared<LoaderInfo>();
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -176,3 +176,23 @@ TEST(Player, DocumentTiedToItsChildByAListenerIsFreedWhenThePlayerGoes)
     EXPECT_EQ(timerCount(), 0u);
     EXPECT_TRUE(MainThreadQueue::instance().empty());
 }
+
+TEST(Player, ObjectsOnTheStageReachTheLoadingProgressThroughLoaderInfo)
+{
+    HeadlessDriver driver;
+    auto document = std::make_shared<Sprite>();
+    auto child = std::make_shared<Sprite>();
+    document->addChild(child);
+    auto offList = std::make_shared<Sprite>();
+    driver.player().setDocument(document, nullptr);
+    driver.player().loaderInfo()->setProgress(512, 2048);
+
+    // As script code reads it: root.loaderInfo.bytesLoaded.
+    Value root = child->getProperty("root");
+    Value info = root.as<DisplayObject>()->getProperty("loaderInfo");
+    EXPECT_EQ(info.asObject()->getProperty("bytesLoaded").toUint(), 512u);
+    EXPECT_EQ(info.asObject()->getProperty("bytesTotal").toUint(), 2048u);
+    EXPECT_EQ(child->loaderInfo(), driver.player().loaderInfo());
+    EXPECT_EQ(offList->loaderInfo(), nullptr);
+    EXPECT_TRUE(offList->getProperty("loaderInfo").isNull());
+}
