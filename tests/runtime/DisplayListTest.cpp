@@ -1,3 +1,5 @@
+#include "runtime/ContextMenu.h"
+#include "runtime/ContextMenuItem.h"
 #include "runtime/Shape.h"
 #include "runtime/SimpleButton.h"
 #include "runtime/Sprite.h"
@@ -276,4 +278,19 @@ TEST(DisplayList, ButtonBoxIsItsShownState)
     expectRect(button->getBounds(), 100, 0, 30, 10);
     EXPECT_TRUE(button->hitTestPoint(129, 9, false));
     EXPECT_FALSE(button->hitTestPoint(131, 5, false));
+}
+
+TEST(DisplayList, ContextMenuHidesBuiltInItemsAndItemsKeepTheirCaption)
+{
+    auto menu = make<ContextMenu>();
+    auto item = make<ContextMenuItem>("Plimworks");
+    EXPECT_FALSE(menu->builtInItemsHidden());
+    menu->hideBuiltInItems();
+    EXPECT_TRUE(menu->builtInItemsHidden());
+    EXPECT_EQ(menu->customItems()->length(), 0u);
+    EXPECT_EQ(item->caption(), "Plimworks");
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->setContextMenu(menu);
+    EXPECT_EQ(sprite->contextMenu(), menu);
 }
