@@ -4,6 +4,7 @@
 #include "runtime/Log.h"
 #include "runtime/MainThreadQueue.h"
 #include "runtime/MouseEvent.h"
+#include "runtime/MovieClip.h"
 #include "runtime/NativeApplication.h"
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
@@ -25,6 +26,10 @@ TEST(Player, FramePhasesRunInLoopOrder)
     auto walker = std::make_shared<Shape>();
     walker->addEventListener(Event::ENTER_FRAME, record("enterFrame"));
     driver.stage().addEventListener(KeyboardEvent::KEY_DOWN, record("key"));
+    // A fresh clip's first frame script runs in the timeline phase.
+    auto clip = std::make_shared<MovieClip>();
+    clip->addFrameScript(0, record("timeline"));
+    driver.stage().addChild(clip);
     driver.player().setRenderCallback([&](Stage&) { order.push_back("render"); });
 
     // Posted in the reverse of the order the frame runs them.
@@ -33,7 +38,7 @@ TEST(Player, FramePhasesRunInLoopOrder)
     setTimeout(record("timer"), 0);
 
     driver.step(1);
-    EXPECT_EQ(order, (std::vector<std::string> { "timer", "task", "key", "enterFrame", "render" }));
+    EXPECT_EQ(order, (std::vector<std::string> { "timer", "task", "key", "enterFrame", "timeline", "render" }));
     EXPECT_EQ(driver.player().frameCount(), 1u);
 }
 
