@@ -1,40 +1,16 @@
 #include "app/SdlAudioBackend.h"
 
+#include "app/LibraryNoise.h"
 #include "runtime/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace app {
 
 namespace {
 
 constexpr int mixerChannels = 32;
-
-// Runs f with the process's error output sent nowhere. The system's sound
-// libraries print their own complaints when there is no device; the game
-// says it once, in its own words, instead.
-template<typename F>
-auto withoutLibraryNoise(F f)
-{
-    fflush(stderr);
-    int saved = dup(STDERR_FILENO);
-    int null = ::open("/dev/null", O_WRONLY);
-    if (saved >= 0 && null >= 0)
-        dup2(null, STDERR_FILENO);
-    auto result = f();
-    if (saved >= 0) {
-        fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-    if (null >= 0)
-        close(null);
-    return result;
-}
 
 }
 

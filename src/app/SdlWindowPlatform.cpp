@@ -1,6 +1,7 @@
 #include "app/SdlWindowPlatform.h"
 
 #include "app/KeyCodes.h"
+#include "app/LibraryNoise.h"
 #include "runtime/Renderer.h"
 
 #include <SDL.h>
@@ -22,7 +23,10 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const Device& device,
         error = "no display to open a window on";
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // A display that is named but gone makes the display libraries print
+    // their own lines while SDL tries each driver; the game's one line
+    // below says what matters.
+    if (withoutLibraryNoise([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }

@@ -157,3 +157,15 @@ TEST(FrameLoop, RunsUntilTheFrameLimitOrAQuitShowingEveryFrame)
     FrameLoop(quit.player, quit.platform, quit.renderer).run();
     EXPECT_LT(quit.player.frameCount(), 3u);
 }
+
+TEST(FrameLoop, FramesArePacedAtTheStageRateAndFollowARateAScriptSets)
+{
+    Fixture f;
+    // The script slows the stage to 10 frames a second during frame 2.
+    f.button->addEventListener(Event::ENTER_FRAME, closure([&] {
+        if (f.player.frameCount() == 1)
+            f.player.stage()->setFrameRate(10);
+    }));
+    FrameLoop(f.player, f.platform, f.renderer).run(4);
+    EXPECT_NEAR(Clock::instance().nowMs(), 2 * 1000.0 / 30 + 2 * 100, 1e-6);
+}
