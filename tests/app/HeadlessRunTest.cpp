@@ -63,6 +63,9 @@ TEST(HeadlessRun, RunsTheFixtureAndWritesItsLastFrameAsAPicture)
     std::string error;
     auto session = GameSession::start(options, runtime::Clock::Mode::Virtual, error);
     ASSERT_TRUE(session) << error;
+    auto fileSize = static_cast<uint32_t>(std::filesystem::file_size(fixture));
+    EXPECT_EQ(session->player().loaderInfo()->bytesLoaded(), fileSize) << "the whole file is loaded before the document starts";
+    EXPECT_EQ(session->player().loaderInfo()->bytesTotal(), fileSize);
 
     HeadlessPlatform platform(options.device.pixelWidth(), options.device.pixelHeight());
     FrameLoop(session->player(), platform, session->renderer()).run(60);
