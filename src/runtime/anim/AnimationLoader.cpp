@@ -983,7 +983,9 @@ LoadResult AnimationLoader::parse(std::string_view text, const fs::path& file)
         return LoadError { name, "$", "the file is empty" };
     try {
         Json root = Json::parse(text.begin(), text.end(), DuplicateKeyCheck());
-        return Reader(file).read(root);
+        AnimationFile loaded = Reader(file).read(root);
+        loaded.bytes = text.size();
+        return loaded;
     } catch (const Failure& f) {
         return LoadError { name, f.path, f.what };
     } catch (const Json::exception& e) {
