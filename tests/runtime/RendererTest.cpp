@@ -7,6 +7,7 @@
 #include "runtime/TextField.h"
 
 #include "PixelPicture.h"
+#include "TestArtwork.h"
 
 #include <gtest/gtest.h>
 
@@ -16,38 +17,6 @@
 using namespace runtime;
 
 namespace {
-
-VectorPath polygon(std::initializer_list<Point> points, Paint fill)
-{
-    VectorPath path;
-    bool first = true;
-    for (Point p : points) {
-        PathCommand command;
-        command.op = first ? PathCommand::Op::MoveTo : PathCommand::Op::LineTo;
-        command.points[0] = p;
-        path.commands.push_back(command);
-        first = false;
-    }
-    path.commands.push_back({ PathCommand::Op::Close, {} });
-    path.fill = std::move(fill);
-    return path;
-}
-
-Paint solid(uint32_t rgb, double alpha = 1)
-{
-    Paint paint;
-    paint.kind = Paint::Kind::Solid;
-    paint.color = { rgb, alpha };
-    return paint;
-}
-
-GraphicsPtr rectGraphics(double x, double y, double w, double h, Paint fill)
-{
-    auto g = std::make_shared<Graphics>();
-    g->paths.push_back(polygon({ { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } }, std::move(fill)));
-    g->bounds = { x, y, w, h };
-    return g;
-}
 
 std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, uint32_t rgb)
 {
