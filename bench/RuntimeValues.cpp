@@ -11,13 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <unordered_map>
-
-
 
 using namespace runtime;
 

@@ -18,11 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-
 
 namespace {
 

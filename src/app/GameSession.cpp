@@ -52,9 +52,7 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     session->m_player = std::make_unique<runtime::Player>(playerOptions);
     // The whole file is read before the document starts, so scripts that
     // ask how much has loaded see all of it.
-    std::error_code sizeError;
-    auto fileSize = std::filesystem::file_size(options.anim, sizeError);
-    uint32_t loadedBytes = sizeError ? 0 : static_cast<uint32_t>(std::min<std::uintmax_t>(fileSize, UINT32_MAX));
+    uint32_t loadedBytes = static_cast<uint32_t>(std::min<size_t>(file.bytes, UINT32_MAX));
     session->m_player->loaderInfo()->setProgress(loadedBytes, loadedBytes);
 
     // The document is an object of the class the file binds to its main

@@ -31,10 +31,15 @@ constexpr const char* textFont = "DejaVu Sans";
 // The runtime keeps two pixels between a text field's border and its text.
 constexpr double textGutter = 2;
 
+// One of a colour's red (16), green (8) or blue (0) components, 0 to 1.
+double component(const Color& color, int shift)
+{
+    return ((color.rgb >> shift) & 0xFF) / 255.0;
+}
+
 void setSourceColor(cairo_t* cr, const Color& color)
 {
-    cairo_set_source_rgba(cr, ((color.rgb >> 16) & 0xFF) / 255.0, ((color.rgb >> 8) & 0xFF) / 255.0,
-        (color.rgb & 0xFF) / 255.0, color.alpha);
+    cairo_set_source_rgba(cr, component(color, 16), component(color, 8), component(color, 0), color.alpha);
 }
 
 cairo_matrix_t toCairo(const Matrix& m)
@@ -62,8 +67,7 @@ bool setSourcePaint(cairo_t* cr, const Paint& paint)
         : cairo_pattern_create_radial(paint.from.x, paint.from.y, 0, paint.from.x, paint.from.y, paint.radius);
     for (const auto& stop : paint.stops) {
         const Color& c = stop.color;
-        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, ((c.rgb >> 16) & 0xFF) / 255.0,
-            ((c.rgb >> 8) & 0xFF) / 255.0, (c.rgb & 0xFF) / 255.0, c.alpha);
+        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, component(c, 16), component(c, 8), component(c, 0), c.alpha);
     }
     // Beyond its ends a gradient keeps its end colours, as the runtime's
     // default spread does.

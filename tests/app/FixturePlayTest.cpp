@@ -5,9 +5,9 @@
 #include "runtime/RecordingAudioBackend.h"
 #include "runtime/SimpleButton.h"
 
-#include <gtest/gtest.h>
+#include "PixelPicture.h"
 
-#include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <unistd.h>
@@ -21,42 +21,30 @@ const std::string fixture = TRANDLE_SOURCE_DIR "/tests/runtime/anim/fixture/fixt
 // A frame of the fixture written as a PNG at the stage's own size (one pixel
 // a point) and read back, so the pixels checked are the ones a screenshot
 // holds.
-class Frame {
+class Frame : public PixelPicture {
 public:
-    Frame(const app::GameSession& session, Player& player)
+    Frame(const app::GameSession& session, Player& player) : PixelPicture(written(session, player))
+    {
+        EXPECT_TRUE(ok());
+        EXPECT_EQ(width(), 160);
+    }
+
+    // Pixels in the box darker than mid grey, as text leaves them.
+    int darkPixels(int x0, int y0, int x1, int y1) const
+    {
+        return count(x0, y0, x1, y1, [](uint32_t p) { return (p & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100; });
+    }
+
+private:
+    static cairo_surface_t* written(const app::GameSession& session, Player& player)
     {
         auto path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-fixture-play.png");
         std::string error;
         EXPECT_TRUE(session.renderer().writePng(*player.stage(), path.string(), 160, 120, &error)) << error;
-        m_surface = cairo_image_surface_create_from_png(path.c_str());
+        cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
         std::filesystem::remove(path);
-        EXPECT_EQ(cairo_surface_status(m_surface), CAIRO_STATUS_SUCCESS);
-        EXPECT_EQ(cairo_image_surface_get_width(m_surface), 160);
+        return surface;
     }
-    ~Frame() { cairo_surface_destroy(m_surface); }
-    Frame(const Frame&) = delete;
-    Frame& operator=(const Frame&) = delete;
-
-    // The colour as 0xRRGGBB at a stage point.
-    uint32_t at(int x, int y) const
-    {
-        if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS)
-            return 0xDEADu;
-        auto* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
-        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
-    }
-    // Pixels in the box darker than mid grey, as text leaves them.
-    int darkPixels(int x0, int y0, int x1, int y1) const
-    {
-        int count = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                count += (at(x, y) & 0xFF) < 100 && ((at(x, y) >> 8) & 0xFF) < 100;
-        return count;
-    }
-
-private:
-    cairo_surface_t* m_surface = nullptr;
 };
 
 // The fixture started the way the application starts it, with sounds

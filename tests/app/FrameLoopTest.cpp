@@ -7,6 +7,8 @@
 #include "runtime/Renderer.h"
 #include "runtime/Sprite.h"
 
+#include "TestArtwork.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -56,23 +58,6 @@ PlatformEvent event(PlatformEvent::Kind kind)
     return e;
 }
 
-GraphicsPtr box(double x, double y, double w, double h)
-{
-    auto g = std::make_shared<Graphics>();
-    VectorPath path;
-    Point corners[] = { { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } };
-    for (int i = 0; i < 4; ++i) {
-        PathCommand command;
-        command.op = i ? PathCommand::Op::LineTo : PathCommand::Op::MoveTo;
-        command.points[0] = corners[i];
-        path.commands.push_back(command);
-    }
-    path.fill.kind = Paint::Kind::Solid;
-    g->paths.push_back(path);
-    g->bounds = { x, y, w, h };
-    return g;
-}
-
 struct Fixture {
     Player player { PlayerOptions { 200, 100, 30, Clock::Mode::Virtual } };
     ScriptedPlatform platform;
@@ -85,7 +70,7 @@ struct Fixture {
         // points are twice as wide and four times as tall on the screen.
         player.stage()->setScaleMode(StageScaleMode::EXACT_FIT);
         player.setDocument(std::make_shared<Sprite>(), {});
-        button->setGraphics(box(40, 40, 20, 20));
+        button->setGraphics(rectGraphics(40, 40, 20, 20));
         button->setButtonMode(true);
         player.stage()->addChild(button);
     }

@@ -3,9 +3,9 @@
 #include "app/HeadlessPlatform.h"
 #include "runtime/DisplayObjectContainer.h"
 
-#include <gtest/gtest.h>
+#include "PixelPicture.h"
 
-#include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,31 +26,17 @@ std::filesystem::path tempFile(const std::string& name)
 // fixture's 160 by 120 stage shows all of itself, centred, on the phone's
 // 960 by 640 pixels: 16/3 pixels a point, 160/3 pixels of border on the left
 // and right.
-class Screenshot {
+class Screenshot : public PixelPicture {
 public:
-    explicit Screenshot(const std::filesystem::path& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) { }
-    ~Screenshot() { cairo_surface_destroy(m_surface); }
+    explicit Screenshot(const std::filesystem::path& path) : PixelPicture(path) { }
 
-    bool ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
-    int width() const { return cairo_image_surface_get_width(m_surface); }
-    int height() const { return cairo_image_surface_get_height(m_surface); }
-    uint32_t pixel(int x, int y) const
-    {
-        auto* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
-        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
-    }
-    uint32_t atStage(double x, double y) const { return pixel(static_cast<int>(160.0 / 3 + x * 16 / 3), static_cast<int>(y * 16 / 3)); }
+    uint32_t atStage(double x, double y) const { return at(static_cast<int>(160.0 / 3 + x * 16 / 3), static_cast<int>(y * 16 / 3)); }
     int darkPixelsInStageBox(double x0, double y0, double x1, double y1) const
     {
-        int count = 0;
-        for (int y = static_cast<int>(y0 * 16 / 3); y < static_cast<int>(y1 * 16 / 3); ++y)
-            for (int x = static_cast<int>(160.0 / 3 + x0 * 16 / 3); x < static_cast<int>(160.0 / 3 + x1 * 16 / 3); ++x)
-                count += (pixel(x, y) & 0xFF) < 100 && ((pixel(x, y) >> 8) & 0xFF) < 100;
-        return count;
+        return count(static_cast<int>(160.0 / 3 + x0 * 16 / 3), static_cast<int>(y0 * 16 / 3),
+            static_cast<int>(160.0 / 3 + x1 * 16 / 3), static_cast<int>(y1 * 16 / 3),
+            [](uint32_t p) { return (p & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100; });
     }
-
-private:
-    cairo_surface_t* m_surface;
 };
 
 }
@@ -91,7 +77,7 @@ TEST(HeadlessRun, RunsTheFixtureAndWritesItsLastFrameAsAPicture)
     EXPECT_EQ(shot.atStage(130, 30), 0xFFFFFFu) << "inside the outline";
     EXPECT_EQ(shot.atStage(140, 100), 0xFFFFFFu) << "the hidden ghost is not drawn";
     EXPECT_GT(shot.darkPixelsInStageBox(10, 100, 70, 116), 200) << "the caption's text";
-    EXPECT_EQ(shot.pixel(10, 320), 0xFFFFFFu) << "the border beside the stage";
+    EXPECT_EQ(shot.at(10, 320), 0xFFFFFFu) << "the border beside the stage";
 }
 
 TEST(HeadlessRun, AMissingOrBrokenAnimationFileIsOneClearError)

@@ -6,6 +6,8 @@
 #include "runtime/SimpleButton.h"
 #include "runtime/Sprite.h"
 
+#include "TestArtwork.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,20 +21,7 @@ namespace {
 // outline agrees with its box.
 std::shared_ptr<Shape> rectangle(double x, double y, double w, double h)
 {
-    auto graphics = std::make_shared<Graphics>();
-    VectorPath path;
-    path.fill.kind = Paint::Kind::Solid;
-    for (auto [op, px, py] : { std::tuple { PathCommand::Op::MoveTo, x, y }, { PathCommand::Op::LineTo, x + w, y },
-                               { PathCommand::Op::LineTo, x + w, y + h }, { PathCommand::Op::LineTo, x, y + h } }) {
-        PathCommand command;
-        command.op = op;
-        command.points[0] = { px, py };
-        path.commands.push_back(command);
-    }
-    path.commands.push_back({ PathCommand::Op::Close, {} });
-    graphics->paths.push_back(path);
-    graphics->bounds = { x, y, w, h };
-    return std::make_shared<Shape>(graphics);
+    return std::make_shared<Shape>(rectGraphics(x, y, w, h));
 }
 
 std::shared_ptr<Sprite> sprite(const std::string& name, const DisplayObjectPtr& content = nullptr)

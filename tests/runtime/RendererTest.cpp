@@ -6,6 +6,9 @@
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
+#include "PixelPicture.h"
+#include "TestArtwork.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,86 +18,36 @@ using namespace runtime;
 
 namespace {
 
-VectorPath polygon(std::initializer_list<Point> points, Paint fill)
-{
-    VectorPath path;
-    bool first = true;
-    for (Point p : points) {
-        PathCommand command;
-        command.op = first ? PathCommand::Op::MoveTo : PathCommand::Op::LineTo;
-        command.points[0] = p;
-        path.commands.push_back(command);
-        first = false;
-    }
-    path.commands.push_back({ PathCommand::Op::Close, {} });
-    path.fill = std::move(fill);
-    return path;
-}
-
-Paint solid(uint32_t rgb, double alpha = 1)
-{
-    Paint paint;
-    paint.kind = Paint::Kind::Solid;
-    paint.color = { rgb, alpha };
-    return paint;
-}
-
-GraphicsPtr rectGraphics(double x, double y, double w, double h, Paint fill)
-{
-    auto g = std::make_shared<Graphics>();
-    g->paths.push_back(polygon({ { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } }, std::move(fill)));
-    g->bounds = { x, y, w, h };
-    return g;
-}
-
 std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, uint32_t rgb)
 {
     return std::make_shared<Shape>(rectGraphics(x, y, w, h, solid(rgb)));
 }
 
-// A rendered picture with its pixels read back as 0xRRGGBB.
-class Picture {
+// A stage rendered into a picture of the given size.
+class Picture : public PixelPicture {
 public:
     Picture(const Stage& stage, int width, int height, const Renderer& renderer = Renderer())
-        : m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
+        : PixelPicture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
     {
-        cairo_t* cr = cairo_create(m_surface);
+        cairo_t* cr = cairo_create(surface());
         renderer.render(stage, cr, width, height);
         cairo_destroy(cr);
-        cairo_surface_flush(m_surface);
+        cairo_surface_flush(surface());
     }
-    explicit Picture(cairo_surface_t* surface) : m_surface(surface) { }
-    ~Picture() { cairo_surface_destroy(m_surface); }
 
-    uint32_t at(int x, int y) const
-    {
-        auto* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
-        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
-    }
-    int width() const { return cairo_image_surface_get_width(m_surface); }
     // Pixels in the rectangle darker than mid grey.
     int darkPixels(int x0, int y0, int x1, int y1) const
     {
-        int count = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                uint32_t p = at(x, y);
-                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128)
-                    ++count;
-            }
-        return count;
+        return count(x0, y0, x1, y1, [](uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128; });
     }
     // The leftmost column holding a dark pixel, or -1.
     int firstDarkColumn() const
     {
         for (int x = 0; x < width(); ++x)
-            if (darkPixels(x, 0, x + 1, cairo_image_surface_get_height(m_surface)) > 0)
+            if (darkPixels(x, 0, x + 1, height()) > 0)
                 return x;
         return -1;
     }
-
-private:
-    cairo_surface_t* m_surface;
 };
 
 int channel(uint32_t rgb, int shift) { return (rgb >> shift) & 0xFF; }
@@ -347,7 +300,7 @@ TEST(Renderer, WritesThePictureAsPngAndNamesTheFileWhenItCannot)
     Renderer renderer;
     std::string error;
     ASSERT_TRUE(renderer.writePng(stage, path.string(), 40, 20, &error)) << error;
-    Picture png(cairo_image_surface_create_from_png(path.c_str()));
+    PixelPicture png(path);
     std::filesystem::remove(path);
     EXPECT_EQ(png.width(), 40);
     EXPECT_EQ(png.at(5, 10), 0x336699u);

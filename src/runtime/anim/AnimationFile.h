@@ -16,6 +16,7 @@ namespace runtime::anim {
 struct AnimationFile {
     std::filesystem::path path;   // the file as it was named to the loader
     std::filesystem::path folder; // its folder, with symbolic links resolved
+    size_t bytes = 0;             // the size of the contents read
 
     int stageWidth = 0;
     int stageHeight = 0;

@@ -123,10 +123,17 @@ std::string numberText(double v)
 
 // --- Readers of single values. Each names the JSON path of what it reads. ---
 
-const Json& objectAt(const Json& v, const std::string& path, std::initializer_list<std::string_view> allowed)
+const Json& objectAt(const Json& v, const std::string& path)
 {
     if (!v.is_object())
         fail(path, "expected an object, found " + typeName(v));
+    return v;
+}
+
+// An object whose keys are all among the allowed ones.
+const Json& objectAt(const Json& v, const std::string& path, std::initializer_list<std::string_view> allowed)
+{
+    objectAt(v, path);
     for (const auto& [key, value] : v.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
             fail(keyPath(path, key), "unknown key " + quote(key) + "; expected one of " + join(allowed));
@@ -351,8 +358,7 @@ public:
     AnimationFile read(const Json& root)
     {
         const std::string path = "$";
-        if (!root.is_object())
-            fail(path, "expected an object, found " + typeName(root));
+        objectAt(root, path);
         const Json& format = need(root, path, "format");
         if (string(format, "$.format") != kFormat)
             fail("$.format", "expected " + quote(kFormat) + ", found " + quote(format.get<std::string>()) + "; this is not an animation file");
@@ -363,16 +369,13 @@ public:
 
         readStage(need(root, path, "stage"), "$.stage");
 
-        const Json& all = need(root, path, "symbols");
-        if (!all.is_object())
-            fail("$.symbols", "expected an object, found " + typeName(all));
+        const Json& all = objectAt(need(root, path, "symbols"), "$.symbols");
         // First every symbol's kind, so that references can point forward.
         for (const auto& [id, body] : all.items()) {
             std::string at = keyPath("$.symbols", id);
             if (id.empty())
                 fail(at, "a symbol id must not be empty");
-            if (!body.is_object())
-                fail(at, "expected an object, found " + typeName(body));
+            objectAt(body, at);
             m_kinds[id] = readKind(need(body, at, "kind"), keyPath(at, "kind"));
             m_symbolPaths[id] = at;
         }
@@ -493,8 +496,7 @@ private:
 
         if (const Json* labels = find(v, "labels")) {
             std::string at = keyPath(path, "labels");
-            if (!labels->is_object())
-                fail(at, "expected an object, found " + typeName(*labels));
+            objectAt(*labels, at);
             for (const auto& [name, frame] : labels->items()) {
                 if (name.empty())
                     fail(at, "a label must not be empty");
@@ -981,7 +983,9 @@ LoadResult AnimationLoader::parse(std::string_view text, const fs::path& file)
         return LoadError { name, "$", "the file is empty" };
     try {
         Json root = Json::parse(text.begin(), text.end(), DuplicateKeyCheck());
-        return Reader(file).read(root);
+        AnimationFile loaded = Reader(file).read(root);
+        loaded.bytes = text.size();
+        return loaded;
     } catch (const Failure& f) {
         return LoadError { name, f.path, f.what };
     } catch (const Json::exception& e) {
