@@ -239,9 +239,7 @@ double Tween::ease(double time, double duration)
 {
     if (_ease == classEaseOut)
         return easeOut(time, 0, 1, duration);
-    if (!_ease)
-        throw runtime::TypeError(1006, "value is not a function.");
-    return _ease->call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
+    return callable(_ease).call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
 }
 
 void Tween::renderTime(double time, bool suppressEvents, bool force)
@@ -408,8 +406,7 @@ double Tween::easeProxy(double t, double b, double c, double d)
     Value proxied = setting("proxiedEase");
     Value params = setting("easeParams");
     auto function = proxied.asFunction();
-    if (!function)
-        throw runtime::TypeError(1006, "value is not a function.");
+    runtime::Function& callee = callable(function);
     // (t, b, c, d) followed by the parameters, on the stack when they fit,
     // so that a render allocates nothing.
     auto array = params.as<runtime::Array>();
@@ -429,7 +426,7 @@ double Tween::easeProxy(double t, double b, double c, double d)
     args[3] = Value(d);
     for (size_t i = 0; i < extra; ++i)
         args[4 + i] = array ? array->get(i) : params;
-    return function->call(Value::null, std::span<const Value>(args.data(), args.size())).toNumber();
+    return callee.call(Value::null, std::span<const Value>(args.data(), args.size())).toNumber();
 }
 
 Value Tween::easeProxyFunction(std::span<const Value> args)
