@@ -367,7 +367,7 @@ void Tween::init()
         double start = runtime::getPropertyOf(target, p).toNumber();
         // A number is an end value; any other value (a String holding
         // digits, say) is a change relative to the start.
-        double change = end.isNumeric() ? end.toNumber() - runtime::getPropertyOf(target, p).toNumber() : end.toNumber();
+        double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
         cachedPT1 = std::make_shared<core::PropertyTween>(target.asObject(), p, start, change, p, false, cachedPT1);
         propTweenLookup->setProperty(p, Value(cachedPT1));
     }
