@@ -20,7 +20,7 @@ DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child)
 DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int32_t index)
 {
     if (!child)
-        throw TypeError(2007, "Parameter child must be non-null.");
+        throwNullArgument("child");
     if (child.get() == this)
         throw ArgumentError(2024, "An object cannot be added as a child of itself.");
     if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
@@ -40,7 +40,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
 DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& child)
 {
     if (!child)
-        throw TypeError(2007, "Parameter child must be non-null.");
+        throwNullArgument("child");
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end())
         throw ArgumentError(2025, "The supplied DisplayObject must be a child of the caller.");

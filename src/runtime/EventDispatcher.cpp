@@ -10,7 +10,7 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionPt
                                        bool useCapture, int priority, bool useWeakReference)
 {
     if (!listener)
-        throw TypeError(2007, "Parameter listener must be non-null.");
+        throwNullArgument("listener");
     auto it = m_listeners.find(type);
     bool hadLiveListener = false;
     if (it != m_listeners.end()) {
@@ -148,7 +148,7 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
 bool EventDispatcher::dispatchEvent(const EventPtr& event)
 {
     if (!event)
-        throw TypeError(2007, "Parameter event must be non-null.");
+        throwNullArgument("event");
     auto protector = self<EventDispatcher>();
     event->m_target = protector;
     event->m_stopPropagation = event->m_stopImmediate = false;
