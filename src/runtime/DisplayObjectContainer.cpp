@@ -2,8 +2,6 @@
 
 #include "runtime/Errors.h"
 
-#include <algorithm>
-
 namespace runtime {
 
 DisplayObjectContainer::~DisplayObjectContainer()
@@ -41,10 +39,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& chi
 {
     if (!child)
         throwNullArgument("child");
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end())
-        throw ArgumentError(2025, "The supplied DisplayObject must be a child of the caller.");
-    return removeChildAt(static_cast<int32_t>(it - m_children.begin()));
+    return removeChildAt(getChildIndex(*child));
 }
 
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int32_t index)
