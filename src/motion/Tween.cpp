@@ -304,7 +304,7 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
     if (isComplete && !gc) {
         if (_hasPlugins && cachedPT1)
-            invoke(Value(onPluginEvent), Value::null, { Value("onComplete"), Value(self<Tween>()) });
+            pluginEvent("onComplete");
         complete(true, suppressEvents);
     }
 }
@@ -373,7 +373,7 @@ void Tween::init()
     }
 
     if (hasPriority)
-        invoke(Value(onPluginEvent), Value::null, { Value("onInitAllProps"), Value(self<Tween>()) });
+        pluginEvent("onInitAllProps");
     if (setting("runBackwards").toBoolean()) {
         for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get()) {
             node->start += node->change;
@@ -494,14 +494,19 @@ bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
     }
     TweenBase::setEnabled(enabled, ignoreTimeline);
     if (_notifyPluginsOfEnabled && cachedPT1)
-        return invoke(Value(onPluginEvent), Value::null, { Value(enabled ? "onEnable" : "onDisable"), Value(self<Tween>()) }).toBoolean();
+        return pluginEvent(enabled ? "onEnable" : "onDisable").toBoolean();
     return false;
+}
+
+Value Tween::pluginEvent(const char* type)
+{
+    return invoke(Value(onPluginEvent), Value::null, { Value(type), Value(self<Tween>()) });
 }
 
 void Tween::invalidate()
 {
     if (_notifyPluginsOfEnabled && cachedPT1)
-        invoke(Value(onPluginEvent), Value::null, { Value("onDisable"), Value(self<Tween>()) });
+        pluginEvent("onDisable");
     cachedPT1 = nullptr;
     _overwrittenProps = nullptr;
     _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;
