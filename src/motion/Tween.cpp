@@ -239,9 +239,7 @@ double Tween::ease(double time, double duration)
 {
     if (_ease == classEaseOut)
         return easeOut(time, 0, 1, duration);
-    if (!_ease)
-        throw runtime::TypeError(1006, "value is not a function.");
-    return _ease->call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
+    return callable(_ease).call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
 }
 
 void Tween::renderTime(double time, bool suppressEvents, bool force)
@@ -306,7 +304,7 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
     if (isComplete && !gc) {
         if (_hasPlugins && cachedPT1)
-            invoke(Value(onPluginEvent), Value::null, { Value("onComplete"), Value(self<Tween>()) });
+            pluginEvent("onComplete");
         complete(true, suppressEvents);
     }
 }
@@ -369,13 +367,13 @@ void Tween::init()
         double start = runtime::getPropertyOf(target, p).toNumber();
         // A number is an end value; any other value (a String holding
         // digits, say) is a change relative to the start.
-        double change = end.isNumeric() ? end.toNumber() - runtime::getPropertyOf(target, p).toNumber() : end.toNumber();
+        double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
         cachedPT1 = std::make_shared<core::PropertyTween>(target.asObject(), p, start, change, p, false, cachedPT1);
         propTweenLookup->setProperty(p, Value(cachedPT1));
     }
 
     if (hasPriority)
-        invoke(Value(onPluginEvent), Value::null, { Value("onInitAllProps"), Value(self<Tween>()) });
+        pluginEvent("onInitAllProps");
     if (setting("runBackwards").toBoolean()) {
         for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get()) {
             node->start += node->change;
@@ -408,8 +406,7 @@ double Tween::easeProxy(double t, double b, double c, double d)
     Value proxied = setting("proxiedEase");
     Value params = setting("easeParams");
     auto function = proxied.asFunction();
-    if (!function)
-        throw runtime::TypeError(1006, "value is not a function.");
+    runtime::Function& callee = callable(function);
     // (t, b, c, d) followed by the parameters, on the stack when they fit,
     // so that a render allocates nothing.
     auto array = params.as<runtime::Array>();
@@ -429,7 +426,7 @@ double Tween::easeProxy(double t, double b, double c, double d)
     args[3] = Value(d);
     for (size_t i = 0; i < extra; ++i)
         args[4 + i] = array ? array->get(i) : params;
-    return function->call(Value::null, std::span<const Value>(args.data(), args.size())).toNumber();
+    return callee.call(Value::null, std::span<const Value>(args.data(), args.size())).toNumber();
 }
 
 Value Tween::easeProxyFunction(std::span<const Value> args)
@@ -497,14 +494,19 @@ bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
     }
     TweenBase::setEnabled(enabled, ignoreTimeline);
     if (_notifyPluginsOfEnabled && cachedPT1)
-        return invoke(Value(onPluginEvent), Value::null, { Value(enabled ? "onEnable" : "onDisable"), Value(self<Tween>()) }).toBoolean();
+        return pluginEvent(enabled ? "onEnable" : "onDisable").toBoolean();
     return false;
+}
+
+Value Tween::pluginEvent(const char* type)
+{
+    return invoke(Value(onPluginEvent), Value::null, { Value(type), Value(self<Tween>()) });
 }
 
 void Tween::invalidate()
 {
     if (_notifyPluginsOfEnabled && cachedPT1)
-        invoke(Value(onPluginEvent), Value::null, { Value("onDisable"), Value(self<Tween>()) });
+        pluginEvent("onDisable");
     cachedPT1 = nullptr;
     _overwrittenProps = nullptr;
     _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;

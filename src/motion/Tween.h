@@ -107,6 +107,8 @@ private:
     runtime::FunctionPtr _easeProxy;
 
     double ease(double time, double duration);
+    // Calls onPluginEvent with the event's name and this tween.
+    runtime::Value pluginEvent(const char* type);
     static void prune();
 };
 

@@ -59,11 +59,6 @@ SymbolDefinitionPtr ClassRegistry::symbolFor(std::type_index type) const
     return binding ? Library::current().findByClass(binding->name) : nullptr;
 }
 
-SymbolDefinitionPtr ClassRegistry::symbolFor(std::string_view name) const
-{
-    return Library::current().findByClass(name);
-}
-
 ObjectPtr instantiate(std::string_view className)
 {
     const ClassBinding* binding = ClassRegistry::instance().find(className);

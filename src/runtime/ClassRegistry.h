@@ -52,7 +52,6 @@ public:
 
     // The current library's symbol bound to the class, or null.
     SymbolDefinitionPtr symbolFor(std::type_index type) const;
-    SymbolDefinitionPtr symbolFor(std::string_view name) const;
 
     // A class name in the form the registry and the library keep:
     // "pkg::Name" becomes "pkg.Name".

@@ -2,9 +2,18 @@
 
 #include "runtime/Errors.h"
 
-#include <algorithm>
-
 namespace runtime {
+
+namespace {
+
+// RangeError #2006 unless 0 <= index <= last.
+void checkIndex(int32_t index, int32_t last)
+{
+    if (index < 0 || index > last)
+        throw RangeError(2006, "The supplied index is out of bounds.");
+}
+
+}
 
 DisplayObjectContainer::~DisplayObjectContainer()
 {
@@ -20,14 +29,13 @@ DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child)
 DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int32_t index)
 {
     if (!child)
-        throw TypeError(2007, "Parameter child must be non-null.");
+        throwNullArgument("child");
     if (child.get() == this)
         throw ArgumentError(2024, "An object cannot be added as a child of itself.");
     if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
         throw ArgumentError(2150, "An object cannot be added as a child to one of it's children (or children's children, etc.).");
-    int32_t limit = numChildren() - (child->m_parent == this ? 1 : 0);
-    if (index < 0 || index > limit)
-        throw RangeError(2006, "The supplied index is out of bounds.");
+    // The child may go just past the last of the others.
+    checkIndex(index, numChildren() - (child->m_parent == this ? 1 : 0));
     DisplayObjectPtr keep = child;
     if (child->m_parent)
         child->m_parent->removeChild(child);
@@ -40,17 +48,13 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
 DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& child)
 {
     if (!child)
-        throw TypeError(2007, "Parameter child must be non-null.");
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end())
-        throw ArgumentError(2025, "The supplied DisplayObject must be a child of the caller.");
-    return removeChildAt(static_cast<int32_t>(it - m_children.begin()));
+        throwNullArgument("child");
+    return removeChildAt(getChildIndex(*child));
 }
 
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int32_t index)
 {
-    if (index < 0 || index >= numChildren())
-        throw RangeError(2006, "The supplied index is out of bounds.");
+    checkIndex(index, numChildren() - 1);
     DisplayObjectPtr child = m_children[index];
     m_children.erase(m_children.begin() + index);
     child->m_parent = nullptr;
@@ -70,8 +74,7 @@ int32_t DisplayObjectContainer::getChildIndex(const DisplayObject& child) const
 void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, int32_t index)
 {
     int32_t from = getChildIndex(checked(child));
-    if (index < 0 || index >= numChildren())
-        throw RangeError(2006, "The supplied index is out of bounds.");
+    checkIndex(index, numChildren() - 1);
     DisplayObjectPtr keep = m_children[from];
     m_children.erase(m_children.begin() + from);
     m_children.insert(m_children.begin() + index, keep);
@@ -97,8 +100,7 @@ DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view name) c
 
 DisplayObjectPtr DisplayObjectContainer::getChildAt(int32_t index) const
 {
-    if (index < 0 || index >= numChildren())
-        throw RangeError(2006, "The supplied index is out of bounds.");
+    checkIndex(index, numChildren() - 1);
     return m_children[index];
 }
 

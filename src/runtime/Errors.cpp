@@ -22,6 +22,11 @@ void throwNullReference()
     throw TypeError(1009, "Cannot access a property or method of a null object reference.");
 }
 
+void throwNullArgument(const std::string& parameterName)
+{
+    throw TypeError(2007, "Parameter " + parameterName + " must be non-null.");
+}
+
 void throwTypeCoercion(const std::string& valueText, const std::string& className)
 {
     throw TypeError(1034, "Type Coercion failed: cannot convert " + valueText + " to " + className + ".");

@@ -61,6 +61,9 @@ public:
 // Error #1009: a property or method of a null object reference.
 [[noreturn]] void throwNullReference();
 
+// Error #2007: a parameter that must not be null was null.
+[[noreturn]] void throwNullArgument(const std::string& parameterName);
+
 // Error #1034: a value converted to a class it is not an instance of.
 // valueText is the value as it prints ("[object Sprite]").
 [[noreturn]] void throwTypeCoercion(const std::string& valueText, const std::string& className);

@@ -10,7 +10,7 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionPt
                                        bool useCapture, int priority, bool useWeakReference)
 {
     if (!listener)
-        throw TypeError(2007, "Parameter listener must be non-null.");
+        throwNullArgument("listener");
     auto it = m_listeners.find(type);
     bool hadLiveListener = false;
     if (it != m_listeners.end()) {
@@ -61,17 +61,7 @@ void EventDispatcher::removeEventListener(const std::string& type, const Functio
         return;
     // A dispatch in progress skips the removed entry at its turn.
     (*found)->removed = true;
-    auto updated = std::make_shared<ListenerList>();
-    for (auto& l : list) {
-        if (!l->removed && l->function->alive())
-            updated->push_back(l);
-    }
-    if (updated->empty()) {
-        m_listeners.erase(it);
-        listenersChanged(type);
-    } else {
-        it->second = std::move(updated);
-    }
+    dropLeavingListeners(it);
 }
 
 void EventDispatcher::removeAllEventListeners()
@@ -99,16 +89,24 @@ bool EventDispatcher::hasEventListener(const std::string& type) const
 void EventDispatcher::pruneDeadListeners(const std::string& type)
 {
     auto it = m_listeners.find(type);
-    if (it == m_listeners.end())
-        return;
+    if (it != m_listeners.end())
+        dropLeavingListeners(it);
+}
+
+void EventDispatcher::dropLeavingListeners(ListenerMap::iterator it)
+{
     auto updated = std::make_shared<ListenerList>();
     for (auto& l : *it->second) {
+        if (l->removed)
+            continue;
         if (l->function->alive())
             updated->push_back(l);
         else
             l->removed = true;
     }
     if (updated->empty()) {
+        // The type goes with its map entry: keep a copy of its name.
+        std::string type = it->first;
         m_listeners.erase(it);
         listenersChanged(type);
     } else {
@@ -150,7 +148,7 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
 bool EventDispatcher::dispatchEvent(const EventPtr& event)
 {
     if (!event)
-        throw TypeError(2007, "Parameter event must be non-null.");
+        throwNullArgument("event");
     auto protector = self<EventDispatcher>();
     event->m_target = protector;
     event->m_stopPropagation = event->m_stopImmediate = false;

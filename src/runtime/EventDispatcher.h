@@ -62,9 +62,14 @@ private:
     using ListenerList = std::vector<std::shared_ptr<Listener>>;
     // Copy on write: a dispatch in progress keeps walking the list it took,
     // and changes made by its listeners build a new one.
-    std::map<std::string, std::shared_ptr<const ListenerList>, std::less<>> m_listeners;
+    using ListenerMap = std::map<std::string, std::shared_ptr<const ListenerList>, std::less<>>;
+    ListenerMap m_listeners;
 
     void pruneDeadListeners(const std::string& type);
+    // Rebuilds the type's list without the entries that were removed or
+    // whose receiver is gone, marking the dead ones removed; the type's
+    // last listener going is reported to listenersChanged.
+    void dropLeavingListeners(ListenerMap::iterator it);
 };
 
 // Logs an error that a trap caught, as the runtime reports uncaught script errors.

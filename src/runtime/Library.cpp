@@ -42,20 +42,28 @@ SymbolDefinitionPtr Library::findByClass(std::string_view className) const
     return it == m_byClass.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// What a sound symbol plays; nothing for a missing symbol or one of
+// another kind.
+std::optional<SoundSource> soundSourceOf(const SymbolDefinitionPtr& symbol)
+{
+    if (!symbol || symbol->kind != SymbolDefinition::Kind::Sound)
+        return std::nullopt;
+    return SoundSource { symbol->id, symbol->soundPath };
+}
+
+}
+
 void Library::connectSounds()
 {
-    Sound::setSourceResolver([this](const std::string& className) -> std::optional<SoundSource> {
-        auto symbol = findByClass(className);
-        if (!symbol || symbol->kind != SymbolDefinition::Kind::Sound)
-            return std::nullopt;
-        return SoundSource { symbol->id, symbol->soundPath };
-    });
+    Sound::setSourceResolver([this](const std::string& className) { return soundSourceOf(findByClass(className)); });
     MovieClip::setFrameSoundHook([this](MovieClip&, const std::string& soundId) {
-        auto symbol = find(soundId);
-        if (!symbol || symbol->kind != SymbolDefinition::Kind::Sound)
+        auto source = soundSourceOf(find(soundId));
+        if (!source)
             return;
         auto sound = std::make_shared<Sound>();
-        sound->setSource({ symbol->id, symbol->soundPath });
+        sound->setSource(std::move(*source));
         sound->play();
     });
 }

@@ -45,6 +45,11 @@ bool covers(const Placement& placement, int frame)
     return frame >= placement.firstFrame && frame <= placement.lastFrame;
 }
 
+bool covers(const Scene& scene, int frame)
+{
+    return frame >= scene.firstFrame && frame < scene.firstFrame + scene.frameCount;
+}
+
 // The placement's transform at a frame: the latest key at or before it,
 // interpolated towards the next key when the key starts a motion.
 std::pair<Matrix, double> transformAt(const Placement& placement, int frame)
@@ -152,7 +157,7 @@ Scene sceneAt(const SymbolDefinition* definition, int frame)
 {
     if (definition) {
         for (auto& scene : definition->scenes) {
-            if (frame >= scene.firstFrame && frame < scene.firstFrame + scene.frameCount)
+            if (covers(scene, frame))
                 return scene;
         }
     }
@@ -194,7 +199,7 @@ int MovieClip::resolveFrame(const Value& frame, const std::string& sceneName) co
         if (definition) {
             auto found = definition->labels.find(label);
             bool inScene = found != definition->labels.end()
-                && (sceneName.empty() || (found->second >= scene.firstFrame && found->second < scene.firstFrame + scene.frameCount));
+                && (sceneName.empty() || covers(scene, found->second));
             if (inScene)
                 return std::clamp(found->second, 1, totalFrames());
         }

@@ -9,7 +9,7 @@ namespace runtime {
 void navigateToURL(const URLRequestPtr& request, const std::string& window)
 {
     if (!request)
-        throw TypeError(2007, "Parameter request must be non-null.");
+        throwNullArgument("request");
     auto opener = UrlOpener::current();
     if (!opener) {
         trace("navigateToURL: no browser available to open " + request->url());

@@ -68,18 +68,12 @@ std::vector<std::string> Object::propertyNames() const
 
 Value getPropertyOf(const Value& object, std::string_view name)
 {
-    auto o = object.asObject();
-    if (!o)
-        throwNullReference();
-    return o->getProperty(name);
+    return checked(object.asObject()).getProperty(name);
 }
 
 void setPropertyOf(const Value& object, std::string_view name, const Value& value)
 {
-    auto o = object.asObject();
-    if (!o)
-        throwNullReference();
-    o->setProperty(name, value);
+    checked(object.asObject()).setProperty(name, value);
 }
 
 }

@@ -143,14 +143,15 @@ DisplayObjectPtr SymbolInstantiator::buildState(const std::vector<Placement>& pl
 
     auto state = std::make_shared<Sprite>();
     for (const Placement* placement : ordered) {
-        Instance piece = allocate(Library::current().find(placement->symbol));
+        SymbolDefinitionPtr symbol = Library::current().find(placement->symbol);
+        Instance piece = allocate(symbol);
         if (!piece.object)
             continue;
         if (!placement->instanceName.empty())
             piece.object->setName(placement->instanceName);
         if (!placement->keys.empty()) {
             const PlacementKey& key = placement->keys.front();
-            piece.object->setTimelineTransform(placedMatrix(Library::current().find(placement->symbol).get(), key.matrix), key.alpha);
+            piece.object->setTimelineTransform(placedMatrix(symbol.get(), key.matrix), key.alpha);
         }
         state->addChild(piece.object);
         piece.construct();

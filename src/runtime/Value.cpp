@@ -295,13 +295,13 @@ double stringToNumber(std::string_view text)
     // Decimal: digits, an optional fraction and exponent, nothing else.
     size_t i = 0;
     bool digits = false;
-    while (i < body.size() && body[i] >= '0' && body[i] <= '9') {
+    while (i < body.size() && isDigit(body[i])) {
         ++i;
         digits = true;
     }
     if (i < body.size() && body[i] == '.') {
         ++i;
-        while (i < body.size() && body[i] >= '0' && body[i] <= '9') {
+        while (i < body.size() && isDigit(body[i])) {
             ++i;
             digits = true;
         }
@@ -313,7 +313,7 @@ double stringToNumber(std::string_view text)
         if (j < body.size() && (body[j] == '+' || body[j] == '-'))
             ++j;
         size_t expDigits = j;
-        while (j < body.size() && body[j] >= '0' && body[j] <= '9')
+        while (j < body.size() && isDigit(body[j]))
             ++j;
         if (j == expDigits)
             return nan;

@@ -14,13 +14,18 @@ extern char** environ;
 namespace runtime {
 
 namespace {
+bool isControl(unsigned char c)
+{
+    return c < 0x20 || c == 0x7f;
+}
+
 // Why the address may not be opened; empty when it may.
 std::string refusal(const std::string& url)
 {
     if (url.empty())
         return "the address is empty";
     for (unsigned char c : url) {
-        if (c < 0x20 || c == 0x7f)
+        if (isControl(c))
             return "the address holds a control character";
     }
     // The scheme: a letter, then letters, digits, '+', '-' or '.', up to ':'.
@@ -46,8 +51,7 @@ std::string printable(const std::string& url)
 {
     std::string text = url;
     for (char& c : text) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f)
+        if (isControl(static_cast<unsigned char>(c)))
             c = '?';
     }
     return text;

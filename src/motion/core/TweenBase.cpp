@@ -366,26 +366,29 @@ void TweenBase::callSetting(std::string_view callbackName, std::string_view para
     applyParams(setting(callbackName), setting(paramsName));
 }
 
+runtime::Function& TweenBase::callable(const runtime::FunctionPtr& function)
+{
+    if (!function)
+        throw runtime::TypeError(1006, "value is not a function.");
+    return *function;
+}
+
 runtime::Value TweenBase::invoke(const runtime::Value& function, const runtime::Value& thisArg,
                                  std::initializer_list<runtime::Value> args)
 {
-    auto f = function.asFunction();
-    if (!f)
-        throw runtime::TypeError(1006, "value is not a function.");
-    return f->call(thisArg, args);
+    return callable(function.asFunction()).call(thisArg, args);
 }
 
 runtime::Value TweenBase::applyParams(const runtime::Value& function, const runtime::Value& params)
 {
     auto f = function.asFunction();
-    if (!f)
-        throw runtime::TypeError(1006, "value is not a function.");
+    runtime::Function& callee = callable(f);
     if (params.isNullish())
-        return f->call(runtime::Value::null);
+        return callee.call(runtime::Value::null);
     auto array = params.as<runtime::Array>();
     if (!array)
         throw runtime::TypeError(1116, "second argument to Function.prototype.apply must be an array.");
-    return f->apply(runtime::Value::null, array);
+    return callee.apply(runtime::Value::null, array);
 }
 
 }

@@ -122,6 +122,9 @@ protected:
     // elements of the Array held by the params setting (none when that
     // setting is absent or null).
     void callSetting(std::string_view callbackName, std::string_view paramsName);
+    // The Function, or the runtime's error for calling a non-function when
+    // there is none.
+    static runtime::Function& callable(const runtime::FunctionPtr& function);
     // Calls a Function value; a value that is not a Function raises the
     // runtime's error for calling a non-function.
     static runtime::Value invoke(const runtime::Value& function, const runtime::Value& thisArg,
