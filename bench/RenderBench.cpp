@@ -2,10 +2,10 @@
 // phone's 960 by 640 pixels, against a baseline measured in the same run:
 // painting the background alone over the same surface.
 
-#include "runtime/Library.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Player.h"
-#include "runtime/Renderer.h"
+#include "runtime/timeline/Library.h"
+#include "runtime/timeline/MovieClip.h"
+#include "runtime/player/Player.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/anim/AnimationLoader.h"
 
 #include <benchmark/benchmark.h>

@@ -5,9 +5,9 @@
 
 #include "AllocationCounter.h"
 
-#include "runtime/Array.h"
-#include "runtime/Dictionary.h"
-#include "runtime/Function.h"
+#include "runtime/script/Array.h"
+#include "runtime/script/Dictionary.h"
+#include "runtime/script/Function.h"
 
 #include <benchmark/benchmark.h>
 

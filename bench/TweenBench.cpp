@@ -10,9 +10,9 @@
 #include "AllocationCounter.h"
 
 #include "motion/Tween.h"
-#include "runtime/Clock.h"
-#include "runtime/EnterFrame.h"
-#include "runtime/Shape.h"
+#include "runtime/player/Clock.h"
+#include "runtime/display/EnterFrame.h"
+#include "runtime/display/Shape.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 
 #include "AllocationCounter.h"
 
-#include "runtime/EnterFrame.h"
-#include "runtime/Shape.h"
+#include "runtime/display/EnterFrame.h"
+#include "runtime/display/Shape.h"
 
 #include <benchmark/benchmark.h>
 

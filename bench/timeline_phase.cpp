@@ -3,9 +3,9 @@
 // keys. The baseline walks the same display list and touches every clip,
 // the least any per-frame pass over the list costs.
 
-#include "runtime/Library.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Stage.h"
+#include "runtime/timeline/Library.h"
+#include "runtime/timeline/MovieClip.h"
+#include "runtime/display/Stage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "app/FrameLoop.h"
 
-#include "runtime/Player.h"
-#include "runtime/Renderer.h"
+#include "runtime/player/Player.h"
+#include "runtime/render/Renderer.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
 #include "app/GameSession.h"
 
-#include "runtime/ClassRegistry.h"
-#include "runtime/Library.h"
-#include "runtime/Log.h"
-#include "runtime/Math.h"
-#include "runtime/MovieClip.h"
+#include "runtime/timeline/ClassRegistry.h"
+#include "runtime/timeline/Library.h"
+#include "runtime/script/Log.h"
+#include "runtime/script/Math.h"
+#include "runtime/timeline/MovieClip.h"
 #include "runtime/anim/AnimationLoader.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Options.h"
-#include "runtime/Player.h"
-#include "runtime/Renderer.h"
+#include "runtime/player/Player.h"
+#include "runtime/render/Renderer.h"
 
 #include <memory>
 #include <string>

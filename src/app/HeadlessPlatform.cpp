@@ -1,6 +1,6 @@
 #include "app/HeadlessPlatform.h"
 
-#include "runtime/Clock.h"
+#include "runtime/player/Clock.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/SdlAudioBackend.h"
 
 #include "app/LibraryNoise.h"
-#include "runtime/Log.h"
+#include "runtime/script/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

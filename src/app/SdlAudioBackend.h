@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/AudioBackend.h"
+#include "runtime/media/AudioBackend.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "app/KeyCodes.h"
 #include "app/LibraryNoise.h"
-#include "runtime/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 #include <SDL.h>
 

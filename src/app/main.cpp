@@ -7,7 +7,7 @@
 #include "app/Options.h"
 #include "app/SdlAudioBackend.h"
 #include "app/SdlWindowPlatform.h"
-#include "runtime/AudioBackend.h"
+#include "runtime/media/AudioBackend.h"
 
 #include <SDL.h>
 

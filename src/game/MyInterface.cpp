@@ -1,6 +1,6 @@
 #include "game/MyInterface.h"
 
-#include "runtime/KeyboardEvent.h"
+#include "runtime/events/KeyboardEvent.h"
 
 std::shared_ptr<MyInterface> MyInterface::instance()
 {

@@ -2,8 +2,8 @@
 
 #include "extension/nativeas/Bundle.h"
 
-#include "runtime/EventDispatcher.h"
-#include "runtime/Stage.h"
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/display/Stage.h"
 
 #include <cstdint>
 #include <memory>

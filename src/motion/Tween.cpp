@@ -1,7 +1,7 @@
 #include "motion/Tween.h"
 
-#include "runtime/Clock.h"
-#include "runtime/Errors.h"
+#include "runtime/player/Clock.h"
+#include "runtime/script/Errors.h"
 
 #include <array>
 #include <cmath>

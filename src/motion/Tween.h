@@ -3,11 +3,11 @@
 #include "motion/core/PropertyTween.h"
 #include "motion/core/Timeline.h"
 #include "motion/core/TweenBase.h"
-#include "runtime/Array.h"
-#include "runtime/Dictionary.h"
-#include "runtime/Event.h"
-#include "runtime/Function.h"
-#include "runtime/Shape.h"
+#include "runtime/script/Array.h"
+#include "runtime/script/Dictionary.h"
+#include "runtime/events/Event.h"
+#include "runtime/script/Function.h"
+#include "runtime/display/Shape.h"
 
 #include <memory>
 #include <span>

@@ -1,11 +1,11 @@
 #include "app/GameSession.h"
-#include "runtime/Function.h"
-#include "runtime/MouseEvent.h"
-#include "runtime/MovieClip.h"
-#include "runtime/RecordingAudioBackend.h"
-#include "runtime/SimpleButton.h"
+#include "runtime/script/Function.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/timeline/MovieClip.h"
+#include "support/RecordingAudioBackend.h"
+#include "runtime/display/SimpleButton.h"
 
-#include "PixelPicture.h"
+#include "support/PixelPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "app/FrameLoop.h"
-#include "runtime/Event.h"
-#include "runtime/Function.h"
-#include "runtime/MouseEvent.h"
-#include "runtime/NativeApplication.h"
-#include "runtime/Player.h"
-#include "runtime/Renderer.h"
-#include "runtime/Sprite.h"
+#include "runtime/events/Event.h"
+#include "runtime/script/Function.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/player/NativeApplication.h"
+#include "runtime/player/Player.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/display/Sprite.h"
 
-#include "TestArtwork.h"
+#include "support/TestArtwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "app/FrameLoop.h"
 #include "app/GameSession.h"
 #include "app/HeadlessPlatform.h"
-#include "runtime/DisplayObjectContainer.h"
+#include "runtime/display/DisplayObjectContainer.h"
 
-#include "PixelPicture.h"
+#include "support/PixelPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "extension/nativeas/Bundle.h"
 
-#include "runtime/Log.h"
-#include "runtime/NativeApplication.h"
+#include "runtime/script/Log.h"
+#include "runtime/player/NativeApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "extension/nativeas/UmUPF.h"
 #include "extension/nativeas/VirKeyManager.h"
 
-#include "runtime/Log.h"
+#include "runtime/script/Log.h"
 
 #include <gtest/gtest.h>
 

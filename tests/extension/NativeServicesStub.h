@@ -5,7 +5,7 @@
 #ifndef TRANDLE_NATIVE_SERVICES_STUB_H
 #define TRANDLE_NATIVE_SERVICES_STUB_H
 
-#include "runtime/NativeExtension.h"
+#include "runtime/extension/NativeExtension.h"
 
 #include <stddef.h>
 

@@ -2,9 +2,9 @@
 
 #include "NativeServicesStub.h"
 
-#include "runtime/Errors.h"
-#include "runtime/MainThreadQueue.h"
-#include "runtime/NativeCallFrame.h"
+#include "runtime/script/Errors.h"
+#include "runtime/player/MainThreadQueue.h"
+#include "runtime/extension/NativeCallFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "game/MyInterface.h"
 
-#include "runtime/KeyboardEvent.h"
-#include "runtime/Log.h"
-#include "runtime/Stage.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/script/Log.h"
+#include "runtime/display/Stage.h"
 
 #include <gtest/gtest.h>
 

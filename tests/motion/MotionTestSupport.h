@@ -1,11 +1,11 @@
 #pragma once
 
 #include "motion/Tween.h"
-#include "runtime/Array.h"
-#include "runtime/Clock.h"
-#include "runtime/HeadlessDriver.h"
-#include "runtime/Function.h"
-#include "runtime/Shape.h"
+#include "runtime/script/Array.h"
+#include "runtime/player/Clock.h"
+#include "runtime/player/HeadlessDriver.h"
+#include "runtime/script/Function.h"
+#include "runtime/display/Shape.h"
 
 #include <cmath>
 #include <initializer_list>

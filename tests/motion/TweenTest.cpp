@@ -1,7 +1,7 @@
 #include "motion/MotionTestSupport.h"
 
-#include "runtime/Errors.h"
-#include "runtime/Log.h"
+#include "runtime/script/Errors.h"
+#include "runtime/script/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 /* The native half of the extension-context tests: plain C, using only the
  * runtime's C interface. */
-#include "TestExtension.h"
+#include "runtime/TestExtension.h"
 
 #include <pthread.h>
 #include <stdio.h>

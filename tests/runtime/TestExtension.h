@@ -4,7 +4,7 @@
 #ifndef TRANDLE_TEST_EXTENSION_H
 #define TRANDLE_TEST_EXTENSION_H
 
-#include "runtime/NativeExtension.h"
+#include "runtime/extension/NativeExtension.h"
 
 #ifdef __cplusplus
 extern "C" {

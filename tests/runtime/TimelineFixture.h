@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/Library.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Stage.h"
+#include "runtime/timeline/Library.h"
+#include "runtime/timeline/MovieClip.h"
+#include "runtime/display/Stage.h"
 
 #include <gtest/gtest.h>
 

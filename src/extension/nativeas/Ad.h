@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ExtensionContext.h"
+#include "runtime/extension/ExtensionContext.h"
 
 #include <cstdint>
 

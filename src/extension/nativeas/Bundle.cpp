@@ -1,7 +1,7 @@
 #include "extension/nativeas/Bundle.h"
 
-#include "runtime/Log.h"
-#include "runtime/NativeApplication.h"
+#include "runtime/script/Log.h"
+#include "runtime/player/NativeApplication.h"
 
 namespace com::air::nativeas {
 

@@ -6,7 +6,7 @@
 #include "extension/nativeas/UmUPF.h"
 #include "extension/nativeas/VirKeyManager.h"
 
-#include "runtime/ExtensionContext.h"
+#include "runtime/extension/ExtensionContext.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "extension/nativeas/GameCenter.h"
 
-#include "runtime/Log.h"
+#include "runtime/script/Log.h"
 
 namespace com::air::nativeas {
 

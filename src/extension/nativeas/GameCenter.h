@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/Array.h"
-#include "runtime/ExtensionContext.h"
-#include "runtime/StatusEvent.h"
+#include "runtime/script/Array.h"
+#include "runtime/extension/ExtensionContext.h"
+#include "runtime/events/StatusEvent.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/ExtensionContext.h"
-#include "runtime/StatusEvent.h"
+#include "runtime/extension/ExtensionContext.h"
+#include "runtime/events/StatusEvent.h"
 
 namespace com::air::nativeas {
 

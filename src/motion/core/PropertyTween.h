@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Object.h"
+#include "runtime/script/Object.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "motion/core/Timeline.h"
 
-#include "runtime/Errors.h"
+#include "runtime/script/Errors.h"
 
 namespace motion::core {
 

@@ -2,8 +2,8 @@
 
 #include "motion/Tween.h"
 #include "motion/core/Timeline.h"
-#include "runtime/Array.h"
-#include "runtime/Function.h"
+#include "runtime/script/Array.h"
+#include "runtime/script/Function.h"
 
 #include <cmath>
 

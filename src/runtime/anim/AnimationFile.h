@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/Graphics.h"
-#include "runtime/SymbolDefinition.h"
+#include "runtime/artwork/Graphics.h"
+#include "runtime/artwork/SymbolDefinition.h"
 
 #include <filesystem>
 #include <map>

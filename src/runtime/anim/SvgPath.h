@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Graphics.h"
+#include "runtime/artwork/Graphics.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "motion/MotionTestSupport.h"
 
-#include "runtime/Errors.h"
+#include "runtime/script/Errors.h"
 
 #include <gtest/gtest.h>
 

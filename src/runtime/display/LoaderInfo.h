@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/events/EventDispatcher.h"
+
+#include <cstdint>
+
+namespace runtime {
+
+class LoaderInfo;
+using LoaderInfoPtr = std::shared_ptr<LoaderInfo>;
+
+// How far the animation file has loaded. The player owns one and updates
+// it as it reads the file; script code reads bytesLoaded and bytesTotal.
+class LoaderInfo : public EventDispatcher {
+public:
+    std::string className() const override { return "flash.display::LoaderInfo"; }
+
+    uint32_t bytesLoaded() const { return m_bytesLoaded; }
+    uint32_t bytesTotal() const { return m_bytesTotal; }
+
+    // Records the player's progress in reading the file.
+    void setProgress(uint32_t bytesLoaded, uint32_t bytesTotal)
+    {
+        m_bytesLoaded = bytesLoaded;
+        m_bytesTotal = bytesTotal;
+    }
+
+    Value getProperty(std::string_view name) const override
+    {
+        if (name == "bytesLoaded")
+            return Value(m_bytesLoaded);
+        if (name == "bytesTotal")
+            return Value(m_bytesTotal);
+        return EventDispatcher::getProperty(name);
+    }
+
+private:
+    uint32_t m_bytesLoaded = 0;
+    uint32_t m_bytesTotal = 0;
+};
+
+}

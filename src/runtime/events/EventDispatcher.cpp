@@ -1,0 +1,189 @@
+#include "runtime/events/EventDispatcher.h"
+
+#include "runtime/script/Log.h"
+
+#include <algorithm>
+
+namespace runtime {
+
+void EventDispatcher::addEventListener(const std::string& type, const FunctionPtr& listener,
+                                       bool useCapture, int priority, bool useWeakReference)
+{
+    if (!listener)
+        throwNullArgument("listener");
+    auto it = m_listeners.find(type);
+    bool hadLiveListener = false;
+    if (it != m_listeners.end()) {
+        for (auto& existing : *it->second) {
+            if (existing->useCapture == useCapture && existing->function->sameAs(*listener))
+                return;
+            hadLiveListener = hadLiveListener || existing->function->alive();
+        }
+    }
+
+    // A method of this very object can only run while this object lives,
+    // so holding it weakly changes nothing for the script; holding it
+    // strongly would make the object keep itself alive through its own
+    // listener list.
+    bool holdWeakly = useWeakReference || listener->receiver().get() == this;
+    auto entry = std::make_shared<Listener>(Listener { holdWeakly ? listener->weakened() : listener, useCapture, priority });
+
+    auto updated = std::make_shared<ListenerList>();
+    if (it != m_listeners.end()) {
+        updated->reserve(it->second->size() + 1);
+        for (auto& existing : *it->second) {
+            if (existing->function->alive())
+                updated->push_back(existing);
+            else
+                existing->removed = true;
+        }
+    }
+    // Higher priorities first; among equal priorities, registration order.
+    auto at = std::find_if(updated->begin(), updated->end(), [&](auto& l) { return l->priority < priority; });
+    updated->insert(at, std::move(entry));
+    m_listeners.insert_or_assign(type, std::move(updated));
+    if (!hadLiveListener)
+        listenersChanged(type);
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, const FunctionPtr& listener, bool useCapture)
+{
+    if (!listener)
+        return;
+    auto it = m_listeners.find(type);
+    if (it == m_listeners.end())
+        return;
+    const ListenerList& list = *it->second;
+    auto found = std::find_if(list.begin(), list.end(), [&](auto& l) {
+        return l->useCapture == useCapture && l->function->sameAs(*listener);
+    });
+    if (found == list.end())
+        return;
+    // A dispatch in progress skips the removed entry at its turn.
+    (*found)->removed = true;
+    dropLeavingListeners(it);
+}
+
+void EventDispatcher::removeAllEventListeners()
+{
+    // Take the lists out first: releasing a listener may destroy objects
+    // whose destructors reach this dispatcher.
+    auto lists = std::move(m_listeners);
+    m_listeners.clear();
+    for (auto& [type, list] : lists) {
+        // A dispatch in progress skips the removed entries at their turn.
+        for (auto& listener : *list)
+            listener->removed = true;
+        listenersChanged(type);
+    }
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const
+{
+    auto it = m_listeners.find(type);
+    if (it == m_listeners.end())
+        return false;
+    return std::any_of(it->second->begin(), it->second->end(), [](auto& l) { return l->function->alive(); });
+}
+
+void EventDispatcher::pruneDeadListeners(const std::string& type)
+{
+    auto it = m_listeners.find(type);
+    if (it != m_listeners.end())
+        dropLeavingListeners(it);
+}
+
+void EventDispatcher::dropLeavingListeners(ListenerMap::iterator it)
+{
+    auto updated = std::make_shared<ListenerList>();
+    for (auto& l : *it->second) {
+        if (l->removed)
+            continue;
+        if (l->function->alive())
+            updated->push_back(l);
+        else
+            l->removed = true;
+    }
+    if (updated->empty()) {
+        // The type goes with its map entry: keep a copy of its name.
+        std::string type = it->first;
+        m_listeners.erase(it);
+        listenersChanged(type);
+    } else {
+        it->second = std::move(updated);
+    }
+}
+
+void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
+{
+    auto it = m_listeners.find(event.type());
+    if (it == m_listeners.end())
+        return;
+    // Keep this object and the list alive while listeners run: a listener
+    // may remove the last reference to either.
+    auto protector = self<EventDispatcher>();
+    auto list = it->second;
+    event.m_currentTarget = protector;
+    Value eventValue(event.self());
+    bool sawDead = false;
+    for (auto& listener : *list) {
+        if (listener->removed || listener->useCapture != capturePhase)
+            continue;
+        if (!listener->function->alive()) {
+            sawDead = true;
+            continue;
+        }
+        try {
+            listener->function->call(Value::null, { eventValue });
+        } catch (const std::exception& error) {
+            reportScriptError(error);
+        }
+        if (event.m_stopImmediate)
+            break;
+    }
+    if (sawDead)
+        pruneDeadListeners(event.type());
+}
+
+bool EventDispatcher::dispatchEvent(const EventPtr& event)
+{
+    if (!event)
+        throwNullArgument("event");
+    auto protector = self<EventDispatcher>();
+    event->m_target = protector;
+    event->m_stopPropagation = event->m_stopImmediate = false;
+    // The path is fixed before any listener runs, so that listeners that
+    // move objects around do not change where this event goes.
+    auto path = propagationPath();
+
+    event->m_eventPhase = 1;
+    for (auto it = path.rbegin(); it != path.rend() && !event->m_stopPropagation; ++it)
+        (*it)->notifyListeners(*event, true);
+
+    if (!event->m_stopPropagation) {
+        event->m_eventPhase = 2;
+        notifyListeners(*event, false);
+    }
+
+    if (event->bubbles()) {
+        event->m_eventPhase = 3;
+        for (auto& ancestor : path) {
+            if (event->m_stopPropagation)
+                break;
+            ancestor->notifyListeners(*event, false);
+        }
+    }
+    event->m_currentTarget.reset();
+    event->m_eventPhase = 0;
+    return !event->isDefaultPrevented();
+}
+
+void reportScriptError(const std::exception& error)
+{
+    if (auto* script = dynamic_cast<const ScriptError*>(&error))
+        trace(script->toString());
+    else
+        trace(std::string("Error: ") + error.what());
+}
+
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "runtime/events/Event.h"
+#include "runtime/script/Function.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+// Keeps listeners by event type and dispatches events to them
+// synchronously. A listener already registered for a type (and phase) is
+// not added again; listeners run by priority, then in registration order,
+// each in its own error trap.
+class EventDispatcher : public Object {
+public:
+    std::string className() const override { return "flash.events::EventDispatcher"; }
+
+    // A weak registration holds the listener's receiver weakly: once nothing
+    // else holds the receiver it is destroyed and the listener never runs
+    // again. A listener without a receiver (a closure, a class function) is
+    // held as it is.
+    void addEventListener(const std::string& type, const FunctionPtr& listener,
+                          bool useCapture = false, int priority = 0, bool useWeakReference = false);
+    void removeEventListener(const std::string& type, const FunctionPtr& listener, bool useCapture = false);
+    // Removes every listener of every type, as if each had been removed by
+    // removeEventListener. The player uses it when it goes, to free objects
+    // that script code tied into cycles through their listeners.
+    void removeAllEventListeners();
+    // Whether a listener whose receiver still lives is registered for the type.
+    bool hasEventListener(const std::string& type) const;
+    // Dispatches the event: capture down the display list, the target,
+    // then bubbling up when the event bubbles. Returns false when a
+    // cancelable event had its default prevented.
+    bool dispatchEvent(const EventPtr& event);
+
+    // Runs this object's listeners for the event's type, as the event's
+    // current target: the capturing ones when capturePhase is set, else the
+    // others. Used by dispatch and by the per-frame ENTER_FRAME pass. The
+    // event must be held by a shared pointer, since listeners receive it
+    // as a script value.
+    void notifyListeners(Event& event, bool capturePhase);
+
+protected:
+    // The chain of ancestors for capture and bubbling, nearest first.
+    // Display objects return their parents; plain dispatchers none.
+    virtual std::vector<std::shared_ptr<EventDispatcher>> propagationPath() { return {}; }
+    // Called when the first listener of a type comes or the last one goes
+    // (removed, or dropped because its receiver is gone).
+    virtual void listenersChanged(const std::string& /*type*/) { }
+
+private:
+    struct Listener {
+        FunctionPtr function;
+        bool useCapture;
+        int priority;
+        // Set when the entry leaves the list, so that a dispatch walking an
+        // older copy of the list skips it at its turn.
+        bool removed = false;
+    };
+    using ListenerList = std::vector<std::shared_ptr<Listener>>;
+    // Copy on write: a dispatch in progress keeps walking the list it took,
+    // and changes made by its listeners build a new one.
+    using ListenerMap = std::map<std::string, std::shared_ptr<const ListenerList>, std::less<>>;
+    ListenerMap m_listeners;
+
+    void pruneDeadListeners(const std::string& type);
+    // Rebuilds the type's list without the entries that were removed or
+    // whose receiver is gone, marking the dead ones removed; the type's
+    // last listener going is reported to listenersChanged.
+    void dropLeavingListeners(ListenerMap::iterator it);
+};
+
+// Logs an error that a trap caught, as the runtime reports uncaught script errors.
+void reportScriptError(const std::exception& error);
+
+}

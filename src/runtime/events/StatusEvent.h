@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/events/Event.h"
+
+namespace runtime {
+
+// A status report of an extension context: a code and a level, both texts.
+class StatusEvent : public Event {
+public:
+    static constexpr const char* STATUS = "status";
+
+    StatusEvent(std::string type, bool bubbles = false, bool cancelable = false, std::string code = {}, std::string level = {})
+        : Event(std::move(type), bubbles, cancelable), m_code(std::move(code)), m_level(std::move(level)) { }
+
+    std::string className() const override { return "flash.events::StatusEvent"; }
+
+    const std::string& code() const { return m_code; }
+    const std::string& level() const { return m_level; }
+
+    Value getProperty(std::string_view name) const override
+    {
+        if (name == "code")
+            return Value(m_code);
+        if (name == "level")
+            return Value(m_level);
+        return Event::getProperty(name);
+    }
+
+private:
+    std::string m_code;
+    std::string m_level;
+};
+
+}

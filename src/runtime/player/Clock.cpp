@@ -1,0 +1,84 @@
+#include "runtime/player/Clock.h"
+
+#include <cmath>
+
+namespace runtime {
+
+Clock::Clock()
+    : m_start(std::chrono::steady_clock::now())
+{
+}
+
+Clock& Clock::instance()
+{
+    static Clock clock;
+    return clock;
+}
+
+void Clock::reset(Mode mode)
+{
+    m_mode = mode;
+    m_anchorMs = 0;
+    m_frames = 0;
+    m_frameRate = 0;
+    m_partialMs = 0;
+    m_start = std::chrono::steady_clock::now();
+}
+
+double Clock::frameStartMs() const
+{
+    if (m_frames == 0)
+        return m_anchorMs;
+    // Multiply before dividing so that whole seconds come out exact.
+    return m_anchorMs + static_cast<double>(m_frames) * 1000.0 / m_frameRate;
+}
+
+double Clock::nowMs() const
+{
+    if (m_mode == Mode::Virtual)
+        return frameStartMs() + m_partialMs;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+}
+
+void Clock::advance(double ms)
+{
+    if (m_mode == Mode::Virtual && ms > 0)
+        m_partialMs += ms;
+}
+
+double Clock::nextFrameMs(double frameRate) const
+{
+    if (m_mode == Mode::Real)
+        return nowMs() + 1000.0 / frameRate;
+    if (frameRate != m_frameRate)
+        return frameStartMs() + 1000.0 / frameRate;
+    return m_anchorMs + static_cast<double>(m_frames + 1) * 1000.0 / frameRate;
+}
+
+void Clock::advanceFrame(double frameRate)
+{
+    if (m_mode != Mode::Virtual || !(frameRate > 0))
+        return;
+    double now = nowMs();
+    if (frameRate != m_frameRate) {
+        // A new rate starts a new run of frames at the current frame's start.
+        m_anchorMs = frameStartMs();
+        m_frames = 0;
+        m_frameRate = frameRate;
+    }
+    if (nextFrameMs(frameRate) < now) {
+        // Time was advanced past the frame's end directly; count the next
+        // frame from now so the clock never runs backwards.
+        m_anchorMs = now;
+        m_frames = 0;
+    }
+    ++m_frames;
+    m_partialMs = 0;
+}
+
+int32_t getTimer()
+{
+    return static_cast<int32_t>(std::floor(Clock::instance().nowMs()));
+}
+
+}

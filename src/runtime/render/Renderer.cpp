@@ -1,0 +1,437 @@
+#include "runtime/render/Renderer.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig, which cairo asks for the text font, keeps allocations for the
+// life of the process and never frees them. Leak checks in sanitizer builds
+// are about our own code, so LeakSanitizer is told to pass over those.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
+namespace runtime {
+
+namespace {
+
+// The font every text field is drawn with: installed with the project's
+// dependencies, so no machine substitutes another face.
+constexpr const char* textFont = "DejaVu Sans";
+// The runtime keeps two pixels between a text field's border and its text.
+constexpr double textGutter = 2;
+
+// One of a colour's red (16), green (8) or blue (0) components, 0 to 1.
+double component(const Color& color, int shift)
+{
+    return ((color.rgb >> shift) & 0xFF) / 255.0;
+}
+
+void setSourceColor(cairo_t* cr, const Color& color)
+{
+    cairo_set_source_rgba(cr, component(color, 16), component(color, 8), component(color, 0), color.alpha);
+}
+
+cairo_matrix_t toCairo(const Matrix& m)
+{
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return cm;
+}
+
+// Makes the context's source the paint. Returns false for no paint.
+bool setSourcePaint(cairo_t* cr, const Paint& paint)
+{
+    switch (paint.kind) {
+    case Paint::Kind::None:
+        return false;
+    case Paint::Kind::Solid:
+        setSourceColor(cr, paint.color);
+        return true;
+    case Paint::Kind::Linear:
+    case Paint::Kind::Radial:
+        break;
+    }
+    cairo_pattern_t* pattern = paint.kind == Paint::Kind::Linear
+        ? cairo_pattern_create_linear(paint.from.x, paint.from.y, paint.to.x, paint.to.y)
+        : cairo_pattern_create_radial(paint.from.x, paint.from.y, 0, paint.from.x, paint.from.y, paint.radius);
+    for (const auto& stop : paint.stops) {
+        const Color& c = stop.color;
+        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, component(c, 16), component(c, 8), component(c, 0), c.alpha);
+    }
+    // Beyond its ends a gradient keeps its end colours, as the runtime's
+    // default spread does.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    return true;
+}
+
+void setStrokeStyle(cairo_t* cr, const VectorPath& path)
+{
+    double width = path.strokeWidth;
+    if (!(width > 0)) {
+        // A hairline stays one device pixel wide at any scale.
+        double dx = 1, dy = 0;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        width = std::hypot(dx, dy);
+    }
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// A scratch context for hit tests: paths are built and tested in it, never
+// drawn. One per thread, kept for the life of the thread.
+cairo_t* scratchContext()
+{
+    struct Scratch {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        cairo_t* cr = cairo_create(surface);
+        ~Scratch()
+        {
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+    };
+    thread_local Scratch scratch;
+    cairo_new_path(scratch.cr);
+    cairo_identity_matrix(scratch.cr);
+    return scratch.cr;
+}
+
+// Splits text into the lines the field shows: at line breaks, and, in a
+// box tall enough for more than one line, at the last space that keeps a
+// line inside the box's width.
+std::vector<std::string> layoutLines(cairo_t* cr, const std::string& text, double boxWidth, bool wrap)
+{
+    std::vector<std::string> lines;
+    std::string_view rest = text;
+    while (true) {
+        size_t end = rest.find_first_of("\r\n");
+        std::string_view paragraph = rest.substr(0, end);
+        if (!wrap) {
+            lines.emplace_back(paragraph);
+        } else {
+            std::string line;
+            size_t pos = 0;
+            while (pos <= paragraph.size()) {
+                size_t space = paragraph.find(' ', pos);
+                std::string_view word = paragraph.substr(pos, space == std::string_view::npos ? std::string_view::npos : space - pos);
+                std::string candidate = line.empty() ? std::string(word) : line + ' ' + std::string(word);
+                cairo_text_extents_t extents;
+                cairo_text_extents(cr, candidate.c_str(), &extents);
+                if (!line.empty() && extents.x_advance > boxWidth) {
+                    lines.push_back(line);
+                    line = std::string(word);
+                } else {
+                    line = std::move(candidate);
+                }
+                if (space == std::string_view::npos)
+                    break;
+                pos = space + 1;
+            }
+            lines.push_back(line);
+        }
+        if (end == std::string_view::npos)
+            break;
+        // A CR LF pair is one break.
+        size_t skip = (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ? 2 : 1;
+        rest = rest.substr(end + skip);
+    }
+    return lines;
+}
+
+}
+
+Renderer::Renderer()
+    : m_fontOptions(cairo_font_options_create())
+{
+    // Fixed options instead of the desktop's font settings, so text looks
+    // the same everywhere.
+    cairo_font_options_set_antialias(m_fontOptions, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(m_fontOptions, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(m_fontOptions, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_subpixel_order(m_fontOptions, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+}
+
+Renderer::~Renderer()
+{
+    cairo_font_options_destroy(m_fontOptions);
+}
+
+Matrix Renderer::stageTransform(const Stage& stage, double width, double height)
+{
+    double stageWidth = stage.stageWidth() > 0 ? stage.stageWidth() : 1;
+    double stageHeight = stage.stageHeight() > 0 ? stage.stageHeight() : 1;
+    double sx = width / stageWidth;
+    double sy = height / stageHeight;
+    const std::string& mode = stage.scaleMode();
+    if (mode == StageScaleMode::EXACT_FIT)
+        return { sx, 0, 0, sy, 0, 0 };
+
+    double scale = 1;
+    if (mode == StageScaleMode::NO_BORDER)
+        scale = std::max(sx, sy);
+    else if (mode == StageScaleMode::NO_SCALE)
+        scale = 1;
+    else
+        scale = std::min(sx, sy);
+
+    // The align letters pin the stage to a side; without a letter for an
+    // axis the stage is centred on it.
+    const std::string& align = stage.align();
+    auto place = [&](char low, char high, double free) {
+        if (align.find(low) != std::string::npos)
+            return 0.0;
+        if (align.find(high) != std::string::npos)
+            return free;
+        return free / 2;
+    };
+    double tx = place('L', 'R', width - stageWidth * scale);
+    double ty = place('T', 'B', height - stageHeight * scale);
+    return { scale, 0, 0, scale, tx, ty };
+}
+
+void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) const
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+    setSourceColor(cr, m_background);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_font_options(cr, m_fontOptions);
+
+    cairo_matrix_t fit = toCairo(stageTransform(stage, width, height));
+    cairo_transform(cr, &fit);
+    drawObject(stage, cr);
+    cairo_restore(cr);
+}
+
+bool Renderer::writePng(const Stage& stage, const std::string& path, int width, int height, std::string* error) const
+{
+    auto fail = [&](std::string message) {
+        if (error)
+            *error = std::move(message);
+        return false;
+    };
+    if (width <= 0 || height <= 0)
+        return fail("cannot write " + path + ": the picture size must be positive");
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        std::string why = cairo_status_to_string(cairo_surface_status(surface));
+        cairo_surface_destroy(surface);
+        return fail("cannot make a " + std::to_string(width) + " by " + std::to_string(height) + " picture: " + why);
+    }
+    cairo_t* cr = cairo_create(surface);
+    render(stage, cr, width, height);
+    cairo_destroy(cr);
+    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return fail("cannot write " + path + ": " + cairo_status_to_string(status));
+    return true;
+}
+
+void Renderer::drawObject(const DisplayObject& object, cairo_t* cr) const
+{
+    if (!object.visible() || !(object.alpha() > 0))
+        return;
+    cairo_save(cr);
+    // The stage has no transform of its own; everything else carries its
+    // position, scale and rotation.
+    if (!dynamic_cast<const Stage*>(&object)) {
+        cairo_matrix_t m = toCairo(object.transformMatrix());
+        cairo_transform(cr, &m);
+    }
+    if (object.alpha() < 1) {
+        // Alpha applies to the object as a whole, so overlapping parts of
+        // its content do not show through each other.
+        cairo_push_group(cr);
+        drawContent(object, cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, object.alpha());
+    } else {
+        drawContent(object, cr);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::drawContent(const DisplayObject& object, cairo_t* cr) const
+{
+    if (auto* shape = dynamic_cast<const Shape*>(&object)) {
+        if (shape->graphics())
+            drawGraphics(*shape->graphics(), cr);
+        return;
+    }
+    if (auto* field = dynamic_cast<const TextField*>(&object)) {
+        drawText(*field, cr);
+        return;
+    }
+    if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        const auto& def = bitmap->definition();
+        if (!def || !def->pixels || def->bitmapWidth <= 0 || def->bitmapHeight <= 0)
+            return;
+        if (def->pixels->size() < static_cast<size_t>(def->bitmapWidth) * def->bitmapHeight)
+            return;
+        // Cairo only reads a source surface; the pixels stay untouched.
+        auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(def->pixels->data()));
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            data, CAIRO_FORMAT_ARGB32, def->bitmapWidth, def->bitmapHeight, def->bitmapWidth * 4);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        // Bitmaps are drawn without smoothing, as the runtime draws them by
+        // default: a scaled-up pixel stays a sharp square.
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, 0, 0, def->bitmapWidth, def->bitmapHeight);
+        cairo_fill(cr);
+        // Drop the context's reference before the surface goes.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_destroy(surface);
+        return;
+    }
+    if (auto* button = dynamic_cast<const SimpleButton*>(&object)) {
+        // The state objects are not on the display list; the button draws
+        // the one its state selects.
+        if (auto shown = button->currentStateObject())
+            drawObject(*shown, cr);
+        return;
+    }
+    if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        if (sprite->graphics())
+            drawGraphics(*sprite->graphics(), cr);
+    }
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        // A snapshot: drawing runs no script, but keep each child alive
+        // while it is drawn all the same.
+        for (const auto& child : container->children()) {
+            DisplayObjectPtr keep = child;
+            drawObject(*keep, cr);
+        }
+    }
+}
+
+void Renderer::appendPath(cairo_t* cr, const VectorPath& path)
+{
+    for (const auto& command : path.commands) {
+        const Point* p = command.points;
+        switch (command.op) {
+        case PathCommand::Op::MoveTo:
+            cairo_move_to(cr, p[0].x, p[0].y);
+            break;
+        case PathCommand::Op::LineTo:
+            cairo_line_to(cr, p[0].x, p[0].y);
+            break;
+        case PathCommand::Op::QuadTo: {
+            // Cairo draws cubic curves only; raise the quadratic's degree.
+            double x0 = p[0].x, y0 = p[0].y;
+            if (cairo_has_current_point(cr))
+                cairo_get_current_point(cr, &x0, &y0);
+            else
+                cairo_move_to(cr, x0, y0);
+            cairo_curve_to(cr, x0 + 2.0 / 3 * (p[0].x - x0), y0 + 2.0 / 3 * (p[0].y - y0),
+                p[1].x + 2.0 / 3 * (p[0].x - p[1].x), p[1].y + 2.0 / 3 * (p[0].y - p[1].y), p[1].x, p[1].y);
+            break;
+        }
+        case PathCommand::Op::CubicTo:
+            cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+            break;
+        case PathCommand::Op::Close:
+            cairo_close_path(cr);
+            break;
+        }
+    }
+}
+
+void Renderer::drawGraphics(const Graphics& graphics, cairo_t* cr) const
+{
+    for (const auto& path : graphics.paths) {
+        if (path.commands.empty())
+            continue;
+        cairo_new_path(cr);
+        appendPath(cr, path);
+        if (setSourcePaint(cr, path.fill)) {
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            cairo_fill_preserve(cr);
+        }
+        if (setSourcePaint(cr, path.stroke)) {
+            setStrokeStyle(cr, path);
+            cairo_stroke_preserve(cr);
+        }
+        cairo_new_path(cr);
+    }
+}
+
+bool Renderer::hitTestGraphics(const Graphics& graphics, Point local)
+{
+    cairo_t* cr = scratchContext();
+    for (const auto& path : graphics.paths) {
+        if (path.commands.empty())
+            continue;
+        bool filled = path.fill.kind != Paint::Kind::None;
+        bool stroked = path.stroke.kind != Paint::Kind::None;
+        if (!filled && !stroked)
+            continue;
+        cairo_new_path(cr);
+        appendPath(cr, path);
+        if (filled) {
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            if (cairo_in_fill(cr, local.x, local.y))
+                return true;
+        }
+        if (stroked) {
+            setStrokeStyle(cr, path);
+            if (cairo_in_stroke(cr, local.x, local.y))
+                return true;
+        }
+    }
+    cairo_new_path(cr);
+    return false;
+}
+
+void Renderer::drawText(const TextField& field, cairo_t* cr) const
+{
+    if (field.text().empty() || !(field.width() > 0) || !(field.height() > 0))
+        return;
+    const TextFormat& format = field.format();
+    cairo_rectangle(cr, 0, 0, field.width(), field.height());
+    cairo_clip(cr);
+    cairo_select_font_face(cr, textFont, CAIRO_FONT_SLANT_NORMAL,
+        format.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, format.size > 0 ? format.size : 12);
+    setSourceColor(cr, format.color);
+
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    double lineHeight = font.ascent + font.descent;
+    double innerWidth = field.width() - 2 * textGutter;
+    bool wrap = field.height() - 2 * textGutter >= 2 * lineHeight;
+
+    double baseline = textGutter + font.ascent;
+    for (const auto& line : layoutLines(cr, field.text(), innerWidth, wrap)) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, line.c_str(), &extents);
+        double x = textGutter;
+        if (format.align == TextFormat::Align::Center)
+            x += (innerWidth - extents.x_advance) / 2;
+        else if (format.align == TextFormat::Align::Right)
+            x += innerWidth - extents.x_advance;
+        cairo_move_to(cr, x, baseline);
+        cairo_show_text(cr, line.c_str());
+        baseline += lineHeight;
+    }
+    cairo_new_path(cr);
+}
+
+}

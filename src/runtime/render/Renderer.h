@@ -1,0 +1,61 @@
+#pragma once
+
+#include "runtime/artwork/Geometry.h"
+#include "runtime/artwork/Graphics.h"
+
+#include <cairo.h>
+
+#include <string>
+
+namespace runtime {
+
+class DisplayObject;
+class Stage;
+class TextField;
+struct VectorPath;
+
+// Draws a stage's display list with cairo onto a surface of any size. The
+// stage is fitted to the surface by its scaleMode and align, the way the
+// runtime fits the stage to the screen. Text always uses DejaVu Sans with
+// fixed font options, so a picture comes out the same on every machine.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The colour painted behind the stage (the document's background).
+    Color background() const { return m_background; }
+    void setBackground(Color color) { m_background = color; }
+
+    // Draws the whole stage into the context, filling width by height
+    // device pixels from the context's current origin.
+    void render(const Stage& stage, cairo_t* cr, int width, int height) const;
+
+    // Renders the stage into a width by height picture and writes it as a
+    // PNG file. On failure returns false and, when asked, says why.
+    [[nodiscard]] bool writePng(const Stage& stage, const std::string& path, int width, int height, std::string* error = nullptr) const;
+
+    // Maps stage coordinates to surface coordinates for a surface of the
+    // given size, by the stage's scaleMode and align. Its inverse takes a
+    // pointer position on the surface back to the stage.
+    static Matrix stageTransform(const Stage& stage, double width, double height);
+
+    // Appends a vector path's commands to the context's current path.
+    static void appendPath(cairo_t* cr, const VectorPath& path);
+    // Whether a point in the artwork's own space falls on a fill or a
+    // stroke of its paths.
+    static bool hitTestGraphics(const Graphics& graphics, Point local);
+
+private:
+    void drawObject(const DisplayObject& object, cairo_t* cr) const;
+    void drawContent(const DisplayObject& object, cairo_t* cr) const;
+    void drawGraphics(const Graphics& graphics, cairo_t* cr) const;
+    void drawText(const TextField& field, cairo_t* cr) const;
+
+    Color m_background { 0xFFFFFF, 1 };
+    cairo_font_options_t* m_fontOptions = nullptr;
+};
+
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "runtime/script/Object.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace runtime {
+
+// The script Dictionary: keys are compared by identity (objects and
+// Functions by reference, other values by strict equality, so 1, 1u and
+// 1.0 are one key; NaN finds itself), entries keep insertion order for
+// enumeration. Lookups hash the key and take constant time on average.
+// Keys are held strongly.
+class Dictionary : public Object {
+public:
+    std::string className() const override { return "flash.utils::Dictionary"; }
+
+    Value get(const Value& key) const;
+    void set(const Value& key, const Value& value);
+    bool has(const Value& key) const;
+    // `delete dict[key]`; false when there was no entry.
+    bool remove(const Value& key);
+    size_t size() const { return m_index.size(); }
+    // The keys in insertion order (`for (var k in dict)`); a snapshot, so
+    // the Dictionary may change while the caller walks it.
+    std::vector<Value> keys() const;
+    void clear();
+    // Walks the entries in insertion order and removes each one for which
+    // predicate(key, value) is true. The predicate must not change this
+    // Dictionary. Takes no key snapshot, so a walk allocates nothing unless
+    // its removals leave the table sparse enough to compact. Returns the
+    // number of entries removed.
+    template<typename Predicate>
+    size_t removeIf(Predicate predicate);
+
+    // `dict.name` and `dict["name"]` reach the entry keyed by that String.
+    Value getProperty(std::string_view name) const override;
+    void setProperty(std::string_view name, const Value& value) override;
+    bool hasProperty(std::string_view name) const override;
+    bool deleteProperty(std::string_view name) override;
+
+private:
+    struct KeyHash {
+        size_t operator()(const Value& key) const;
+    };
+    struct KeyEqual {
+        bool operator()(const Value& a, const Value& b) const;
+    };
+    struct Entry {
+        Value key;
+        Value value;
+        bool removed = false;
+    };
+
+    void compactIfSparse();
+
+    // Entries in insertion order; removed ones stay as holes until
+    // compaction, so that removal does not shift the positions in m_index.
+    std::vector<Entry> m_entries;
+    std::unordered_map<Value, size_t, KeyHash, KeyEqual> m_index;
+};
+
+template<typename Predicate>
+size_t Dictionary::removeIf(Predicate predicate)
+{
+    size_t removed = 0;
+    for (auto& entry : m_entries) {
+        if (entry.removed || !predicate(static_cast<const Value&>(entry.key), static_cast<const Value&>(entry.value)))
+            continue;
+        m_index.erase(entry.key);
+        entry.removed = true;
+        entry.key = Value();
+        entry.value = Value();
+        ++removed;
+    }
+    if (removed)
+        compactIfSparse();
+    return removed;
+}
+
+}

@@ -1,0 +1,49 @@
+#include "runtime/script/Log.h"
+
+#include <iostream>
+
+namespace runtime {
+
+namespace {
+LogSink& sink()
+{
+    static LogSink s;
+    return s;
+}
+}
+
+void trace(std::string_view line)
+{
+    if (sink())
+        sink()(line);
+    else
+        std::cerr << line << '\n';
+}
+
+LogSink setLogSink(LogSink s)
+{
+    LogSink previous = std::move(sink());
+    sink() = std::move(s);
+    return previous;
+}
+
+LogCapture::LogCapture()
+{
+    m_previous = setLogSink([this](std::string_view line) { m_lines.emplace_back(line); });
+}
+
+LogCapture::~LogCapture()
+{
+    setLogSink(std::move(m_previous));
+}
+
+bool LogCapture::contains(std::string_view text) const
+{
+    for (auto& line : m_lines) {
+        if (line.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+}

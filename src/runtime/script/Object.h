@@ -1,0 +1,100 @@
+#pragma once
+
+#include "runtime/script/Errors.h"
+#include "runtime/script/Value.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace runtime {
+
+// The base of every script object: a shared object with dynamic properties
+// kept in insertion order. Classes that let script code reach their fields
+// or methods by a composed name ("obj" + n) override getProperty and
+// setProperty for those names and pass the rest on to this class.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    // The qualified class name, as getQualifiedClassName reports it.
+    virtual std::string className() const { return "Object"; }
+    // "[object ClassName]" unless the class prints itself otherwise.
+    virtual std::string toString() const;
+
+    // Property access by name. A name that is neither a declared member nor
+    // a dynamic property reads as undefined.
+    virtual Value getProperty(std::string_view name) const;
+    virtual void setProperty(std::string_view name, const Value& value);
+    virtual bool hasProperty(std::string_view name) const;
+    // Deletes a dynamic property; false when there was none.
+    virtual bool deleteProperty(std::string_view name);
+
+    // The dynamic properties' names, in insertion order.
+    std::vector<std::string> propertyNames() const;
+    size_t dynamicPropertyCount() const { return m_properties.size(); }
+
+    // A strong reference to this object (shared_from_this) of the wanted type.
+    template<typename T = Object>
+    std::shared_ptr<T> self() { return std::static_pointer_cast<T>(shared_from_this()); }
+    template<typename T = Object>
+    std::shared_ptr<const T> self() const { return std::static_pointer_cast<const T>(shared_from_this()); }
+
+protected:
+    const Value* findDynamic(std::string_view name) const;
+
+private:
+    std::vector<std::pair<std::string, Value>> m_properties;
+};
+
+// Makes a script object: first the C++ object, then its script constructor
+// (a method named construct, when the class has one), so that a constructor
+// may use its own shared reference (join a timeline, register listeners).
+// An error thrown by the script constructor propagates and the object is
+// dropped.
+template<typename T, typename... Args>
+std::shared_ptr<T> make(Args&&... args)
+{
+    if constexpr (requires(T& t) { t.construct(std::forward<Args>(args)...); }) {
+        auto object = std::make_shared<T>();
+        object->construct(std::forward<Args>(args)...);
+        return object;
+    } else {
+        return std::make_shared<T>(std::forward<Args>(args)...);
+    }
+}
+
+// Script code's conversion T(value) of an object: null stays null, an
+// object of another class is a TypeError (#1034).
+template<typename T, typename U>
+std::shared_ptr<T> coerce(const std::shared_ptr<U>& object)
+{
+    if (!object)
+        return nullptr;
+    auto converted = std::dynamic_pointer_cast<T>(object);
+    if (!converted)
+        throwTypeCoercion(object->toString(), classNameOf(typeid(T)));
+    return converted;
+}
+
+// The same for a non-owning link (parent, root); the result is a strong
+// reference.
+template<typename T, typename U>
+std::shared_ptr<T> coerce(U* object)
+{
+    if (!object)
+        return nullptr;
+    return coerce<T>(object->template self<U>());
+}
+
+// Reads a property of a possibly null object: the null-reference error when
+// the object is null, as script code gets for `a.b` with a null `a`.
+Value getPropertyOf(const Value& object, std::string_view name);
+void setPropertyOf(const Value& object, std::string_view name, const Value& value);
+
+}

@@ -1,0 +1,172 @@
+#include "runtime/display/EnterFrame.h"
+#include "runtime/script/Log.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace runtime;
+
+namespace {
+
+// A display object that notes each ENTER_FRAME it gets, as its own method.
+struct Walker : Shape {
+    std::vector<std::string>* journal = nullptr;
+    std::string label;
+    void walk(Event& e)
+    {
+        EXPECT_EQ(e.currentTarget().get(), this);
+        journal->push_back(label);
+    }
+    FunctionPtr listener() { return method<&Walker::walk>(this); }
+    void start() { addEventListener(Event::ENTER_FRAME, listener()); }
+    void halt() { removeEventListener(Event::ENTER_FRAME, listener()); }
+};
+
+struct EnterFrameTest : testing::Test {
+    std::vector<std::string> journal;
+
+    std::shared_ptr<Walker> walker(std::string label)
+    {
+        auto w = std::make_shared<Walker>();
+        w->journal = &journal;
+        w->label = std::move(label);
+        return w;
+    }
+
+    std::vector<std::string> frame()
+    {
+        journal.clear();
+        EnterFrame::instance().dispatch();
+        return journal;
+    }
+};
+
+using Labels = std::vector<std::string>;
+
+}
+
+TEST_F(EnterFrameTest, EveryListeningObjectGetsOneEventPerFrameInTheOrderItStartedListening)
+{
+    auto stage = std::make_shared<Stage>();
+    auto onList = walker("on list");
+    auto offList = walker("off list");
+    auto quiet = walker("quiet");
+    stage->addChild(onList);
+    offList->start();
+    onList->start();
+    EXPECT_EQ(frame(), (Labels { "off list", "on list" }));
+    EXPECT_EQ(frame(), (Labels { "off list", "on list" }));
+}
+
+TEST_F(EnterFrameTest, ObjectWhoseListenerIsRemovedBeforeItsTurnGetsNothing)
+{
+    auto first = walker("first");
+    auto second = walker("second");
+    auto third = walker("third");
+    first->start();
+    second->start();
+    third->start();
+    first->addEventListener(Event::ENTER_FRAME, closure([&] { second->halt(); }));
+    EXPECT_EQ(frame(), (Labels { "first", "third" }));
+    EXPECT_EQ(frame(), (Labels { "first", "third" }));
+}
+
+TEST_F(EnterFrameTest, ObjectDroppedBeforeItsTurnGetsNothing)
+{
+    auto first = walker("first");
+    auto second = walker("second");
+    std::weak_ptr<Walker> watch = second;
+    first->start();
+    second->start();
+    first->addEventListener(Event::ENTER_FRAME, closure([&] { second.reset(); }));
+    EXPECT_EQ(frame(), (Labels { "first" }));
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(EnterFrame::instance().size(), 1u);
+}
+
+TEST_F(EnterFrameTest, ObjectThatStartsListeningDuringThePassWaitsForTheNextFrame)
+{
+    auto first = walker("first");
+    auto late = walker("late");
+    first->start();
+    first->addEventListener(Event::ENTER_FRAME, closure([&] { late->start(); }));
+    EXPECT_EQ(frame(), (Labels { "first" }));
+    EXPECT_EQ(frame(), (Labels { "first", "late" }));
+}
+
+TEST_F(EnterFrameTest, ObjectThatStopsListeningLeavesTheRegistry)
+{
+    auto a = walker("a");
+    a->start();
+    EXPECT_EQ(EnterFrame::instance().size(), 1u);
+    a->halt();
+    EXPECT_EQ(EnterFrame::instance().size(), 0u);
+    EXPECT_EQ(frame(), Labels {});
+    // Starting again puts it at the end of the order.
+    auto b = walker("b");
+    b->start();
+    a->start();
+    EXPECT_EQ(frame(), (Labels { "b", "a" }));
+}
+
+TEST_F(EnterFrameTest, WeakDriverOfAnOffListShapeRunsWhileItsWeaklyHeldOwnerIsGone)
+{
+    // The tween engine's way: a class function, weakly registered on a shape
+    // that is never on the display list, runs every frame.
+    auto driverShape = std::make_shared<Shape>();
+    int driverCalls = 0;
+    driverShape->addEventListener(Event::ENTER_FRAME, closure([&] { ++driverCalls; }), false, 0, true);
+
+    // An owner held only by its weak registration is destroyed at once and
+    // its listener never runs; its shape drops out of the registry.
+    auto ownerShape = std::make_shared<Shape>();
+    {
+        auto owner = walker("owner");
+        ownerShape->addEventListener(Event::ENTER_FRAME, owner->listener(), false, 0, true);
+    }
+    EXPECT_EQ(frame(), Labels {});
+    EXPECT_EQ(frame(), Labels {});
+    EXPECT_EQ(driverCalls, 2);
+    EXPECT_FALSE(ownerShape->hasEventListener(Event::ENTER_FRAME));
+    EXPECT_EQ(EnterFrame::instance().size(), 1u);
+}
+
+TEST_F(EnterFrameTest, ErrorOrStoppedEventInOneObjectDoesNotReachTheNext)
+{
+    LogCapture log;
+    auto first = walker("first");
+    auto second = walker("second");
+    first->addEventListener(Event::ENTER_FRAME, closure([](Event& e) {
+        e.stopImmediatePropagation();
+        throwNullReference();
+    }));
+    first->start();
+    second->start();
+    second->addEventListener(Event::ENTER_FRAME, closure([this] { journal.push_back("second again"); }));
+    EXPECT_EQ(frame(), (Labels { "second", "second again" }));
+    EXPECT_TRUE(log.contains("Error #1009"));
+}
+
+TEST_F(EnterFrameTest, OtherEventsAndPlainDispatchersAreNotPartOfThePass)
+{
+    auto a = walker("a");
+    a->addEventListener("ping", a->listener());
+    auto plain = std::make_shared<EventDispatcher>();
+    int plainCalls = 0;
+    plain->addEventListener(Event::ENTER_FRAME, closure([&] { ++plainCalls; }));
+    EXPECT_EQ(EnterFrame::instance().size(), 0u);
+    EXPECT_EQ(frame(), Labels {});
+    EXPECT_EQ(plainCalls, 0);
+}
+
+TEST_F(EnterFrameTest, PassStartedFromInsideAPassDoesNothing)
+{
+    auto a = walker("a");
+    a->start();
+    a->addEventListener(Event::ENTER_FRAME, closure([] { EnterFrame::instance().dispatch(); }));
+    EXPECT_EQ(frame(), (Labels { "a" }));
+}
