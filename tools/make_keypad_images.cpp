@@ -1,10 +1,10 @@
-// Draws the on-screen keypad's key pictures into a bundle folder:
-// resource/up.png, down.png and space.png at 64 by 64 pixels for phones and
+// Draws the on-screen keypad's key pictures into a folder (the bundle's
+// resource/ folder): up.png, down.png and space.png at 64 by 64 pixels for phones and
 // their 2x twins at 128 by 128 for tablets. A key is a dark, half clear
 // rounded square with a light rim; Up and Down carry an arrow, Space (the
 // fire key) a cross-hair.
 //
-//   make_keypad_images BUNDLE_FOLDER
+//   make_keypad_images FOLDER
 #include <cairo.h>
 
 #include <cmath>
@@ -91,10 +91,10 @@ bool writeKey(const std::filesystem::path& path, Symbol symbol, int size)
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_keypad_images BUNDLE_FOLDER\n");
+        std::fprintf(stderr, "usage: make_keypad_images FOLDER\n");
         return 2;
     }
-    std::filesystem::path folder = std::filesystem::path(argv[1]) / "resource";
+    std::filesystem::path folder = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     struct Key {

@@ -1,5 +1,7 @@
 #include "ios/AppFolders.h"
 
+#include "runtime/player/AssetsRoot.h"
+
 #include <cstdlib>
 #include <mutex>
 
@@ -31,10 +33,7 @@ std::filesystem::path AppFolders::assets()
     std::lock_guard lock(foldersMutex);
     if (!assetsFolder.empty())
         return assetsFolder;
-    std::error_code ec;
-    if (std::filesystem::is_directory("assets/bundle", ec))
-        return "assets";
-    return TRANDLE_DEFAULT_ASSETS;
+    return runtime::assetsRoot();
 }
 
 void AppFolders::setAssets(std::filesystem::path folder)

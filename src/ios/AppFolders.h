@@ -13,8 +13,7 @@ public:
     static std::filesystem::path configHome();
     static std::filesystem::path dataHome();
 
-    // The assets folder: the one set last, else "assets" in the working
-    // folder when there is one, else the source tree's.
+    // The assets folder: the one set last, else runtime::assetsRoot().
     static std::filesystem::path assets();
     static void setAssets(std::filesystem::path folder);
     // The application bundle's images: assets/bundle/.
