@@ -1,5 +1,6 @@
 #include "ios/gamekit/LeaderboardStore.h"
 
+#include "ios/AppFolders.h"
 #include "runtime/script/Log.h"
 
 #include <sqlite3.h>
@@ -162,15 +163,7 @@ LeaderboardStore::~LeaderboardStore()
 
 std::filesystem::path LeaderboardStore::defaultFile()
 {
-    std::filesystem::path base;
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && std::filesystem::path(data).is_absolute()) {
-        base = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home ? home : ".") / ".local" / "share";
-    }
-    return base / "trandle" / "leaderboard.sqlite3";
+    return AppFolders::dataHome() / "leaderboard.sqlite3";
 }
 
 std::filesystem::path LeaderboardStore::asideName(const std::filesystem::path& file, std::string_view stamp)

@@ -22,9 +22,9 @@ namespace {
 
 using Start = GameKitSettings::LocalPlayer;
 
-class GameKitServiceTest : public ::testing::Test {
+class GameKitServiceThreadsTest : public ::testing::Test {
 protected:
-    ~GameKitServiceTest() override
+    ~GameKitServiceThreadsTest() override
     {
         Workers::joinAll();
         GameKitService::stop();
@@ -83,7 +83,7 @@ NSErrorPtr report(int64_t value, std::string category = "com.Kestrune.Trandle")
 
 }
 
-TEST_F(GameKitServiceTest, SettingsComeFromTheConfigFolderAndBadValuesKeepTheDefaults)
+TEST_F(GameKitServiceThreadsTest, SettingsComeFromTheConfigFolderAndBadValuesKeepTheDefaults)
 {
     struct Case {
         const char* json;
@@ -121,7 +121,7 @@ TEST_F(GameKitServiceTest, SettingsComeFromTheConfigFolderAndBadValuesKeepTheDef
     }
 }
 
-TEST_F(GameKitServiceTest, TheShippedSettingsSignThePlayerInUnderTheLoginName)
+TEST_F(GameKitServiceThreadsTest, TheShippedSettingsSignThePlayerInUnderTheLoginName)
 {
     GameKitService& service = GameKitService::startFromSettings();
     EXPECT_TRUE(service.settings().present);
@@ -131,7 +131,7 @@ TEST_F(GameKitServiceTest, TheShippedSettingsSignThePlayerInUnderTheLoginName)
     EXPECT_EQ(service.store().file(), folder.store());
 }
 
-TEST_F(GameKitServiceTest, TheServiceClassesAreFoundByNameOnlyWhenPresent)
+TEST_F(GameKitServiceThreadsTest, TheServiceClassesAreFoundByNameOnlyWhenPresent)
 {
     GameKitSettings settings;
     settings.present = false;
@@ -146,7 +146,7 @@ TEST_F(GameKitServiceTest, TheServiceClassesAreFoundByNameOnlyWhenPresent)
 
 // Sign-in completes on the service's worker; a change of state posts the
 // notice there first.
-TEST_F(GameKitServiceTest, SignInCompletesOnTheWorkerAfterItsNotice)
+TEST_F(GameKitServiceThreadsTest, SignInCompletesOnTheWorkerAfterItsNotice)
 {
     struct Case {
         Start start;
@@ -172,14 +172,15 @@ TEST_F(GameKitServiceTest, SignInCompletesOnTheWorkerAfterItsNotice)
         }
         EXPECT_NE(result.handlerThread, std::this_thread::get_id());
         ASSERT_EQ(result.notices.size(), c.noticesExpected);
-        if (c.noticesExpected)
+        if (c.noticesExpected) {
             EXPECT_EQ(result.notices[0], result.handlerThread);
+        }
         EXPECT_EQ(player->isAuthenticated(), c.signedInAfter);
         Workers::joinAll();
     }
 }
 
-TEST_F(GameKitServiceTest, APlayerWhoseSignInFailedCanSignInThroughThePlatformLater)
+TEST_F(GameKitServiceThreadsTest, APlayerWhoseSignInFailedCanSignInThroughThePlatformLater)
 {
     start(Start::SignInFails);
     auto player = GKLocalPlayer::localPlayer();
@@ -198,7 +199,7 @@ TEST_F(GameKitServiceTest, APlayerWhoseSignInFailedCanSignInThroughThePlatformLa
     NSNotificationCenter::defaultCenter().removeObserver(&observer);
 }
 
-TEST_F(GameKitServiceTest, ScoresAreStoredForTheSignedInPlayerUnderTheirDisplayName)
+TEST_F(GameKitServiceThreadsTest, ScoresAreStoredForTheSignedInPlayerUnderTheirDisplayName)
 {
     GameKitService& service = start(Start::SignedIn, "Ann the Brave");
     EXPECT_EQ(report(4294967295), nullptr);
@@ -209,7 +210,7 @@ TEST_F(GameKitServiceTest, ScoresAreStoredForTheSignedInPlayerUnderTheirDisplayN
     EXPECT_EQ(listing.entries[0].playerID, GameKitService::loginName());
 }
 
-TEST_F(GameKitServiceTest, AReportIsRefusedOnTheWorkerWhenItCannotBeStored)
+TEST_F(GameKitServiceThreadsTest, AReportIsRefusedOnTheWorkerWhenItCannotBeStored)
 {
     start(Start::SignInFails);
     NSErrorPtr error = report(10);

@@ -84,7 +84,7 @@ std::vector<std::filesystem::path> setAside(const std::filesystem::path& folder)
 
 }
 
-TEST(LeaderboardStore, TheDefaultFileFollowsXdgDataHome)
+TEST(LeaderboardStoreThreadsTest, TheDefaultFileFollowsXdgDataHome)
 {
     TempDataFolder folder;
     EXPECT_EQ(LeaderboardStore::defaultFile(), folder.store());
@@ -95,7 +95,7 @@ TEST(LeaderboardStore, TheDefaultFileFollowsXdgDataHome)
     EXPECT_EQ(LeaderboardStore::defaultFile(), folder.path() / ".local/share/trandle/leaderboard.sqlite3");
 }
 
-TEST(LeaderboardStore, ListsEachPlayersBestScoreRankedWithTiesByEarlierReport)
+TEST(LeaderboardStoreThreadsTest, ListsEachPlayersBestScoreRankedWithTiesByEarlierReport)
 {
     TempDataFolder folder;
     {
@@ -131,7 +131,7 @@ TEST(LeaderboardStore, ListsEachPlayersBestScoreRankedWithTiesByEarlierReport)
     EXPECT_TRUE(store.bestPlayers("no.such.board").entries.empty());
 }
 
-TEST(LeaderboardStore, ListsTheBestHundredPlayers)
+TEST(LeaderboardStoreThreadsTest, ListsTheBestHundredPlayers)
 {
     TempDataFolder folder;
     LeaderboardStore store(folder.store());
@@ -145,7 +145,7 @@ TEST(LeaderboardStore, ListsTheBestHundredPlayers)
     EXPECT_EQ(listing.entries.back().rank, 100);
 }
 
-TEST(LeaderboardStore, AStoreNotMadeYetListsNothing)
+TEST(LeaderboardStoreThreadsTest, AStoreNotMadeYetListsNothing)
 {
     TempDataFolder folder;
     LeaderboardStore reader(folder.path() / "elsewhere" / "none.sqlite3");
@@ -158,7 +158,7 @@ TEST(LeaderboardStore, AStoreNotMadeYetListsNothing)
 
 // Reports from several threads at once: each lands once, and each
 // completion runs on the writer thread, not on the thread that reported.
-TEST(LeaderboardStore, ReportsFromManyThreadsEachCompleteOnTheWriter)
+TEST(LeaderboardStoreThreadsTest, ReportsFromManyThreadsEachCompleteOnTheWriter)
 {
     TempDataFolder folder;
     LeaderboardStore store(folder.store());
@@ -187,7 +187,7 @@ TEST(LeaderboardStore, ReportsFromManyThreadsEachCompleteOnTheWriter)
     EXPECT_EQ(allValues(folder.store()).size(), 100u);
 }
 
-TEST(LeaderboardStore, AFolderThatCannotBeMadeFailsTheReport)
+TEST(LeaderboardStoreThreadsTest, AFolderThatCannotBeMadeFailsTheReport)
 {
     TempDataFolder folder;
     // The data folder's place is taken by a plain file.
@@ -202,7 +202,7 @@ TEST(LeaderboardStore, AFolderThatCannotBeMadeFailsTheReport)
 // Another program holding the store's write lock keeps a report out: the
 // report fails after the busy timeout, nothing stored earlier is lost, and
 // the next report after the lock is gone is stored.
-TEST(LeaderboardStore, AStoreThatCannotBeWrittenFailsTheReportAndKeepsEarlierScores)
+TEST(LeaderboardStoreThreadsTest, AStoreThatCannotBeWrittenFailsTheReportAndKeepsEarlierScores)
 {
     TempDataFolder folder;
     LeaderboardStore store(folder.store());
@@ -227,7 +227,7 @@ TEST(LeaderboardStore, AStoreThatCannotBeWrittenFailsTheReportAndKeepsEarlierSco
 // A file that is not a database, and one whose pages were scribbled over:
 // each is moved aside with its companions, said in one log line, and a
 // fresh store takes reports.
-TEST(LeaderboardStore, ADamagedStoreIsMovedAsideAndAFreshOneStarts)
+TEST(LeaderboardStoreThreadsTest, ADamagedStoreIsMovedAsideAndAFreshOneStarts)
 {
     struct Case {
         const char* name;
@@ -288,7 +288,7 @@ TEST(LeaderboardStore, ADamagedStoreIsMovedAsideAndAFreshOneStarts)
 // completion has run; it is killed at a random moment. Every score it
 // printed is in the store afterwards, and the store opens cleanly. Several
 // rounds on the same store, each with its own seed.
-TEST(LeaderboardStore, ScoresCompletedBeforeAKillAreKept)
+TEST(LeaderboardStoreThreadsTest, ScoresCompletedBeforeAKillAreKept)
 {
     TempDataFolder folder;
     const int64_t base = 4294967295;
