@@ -63,9 +63,13 @@ SignIn authenticate(GKLocalPlayer& player)
         },
         GKPlayerAuthenticationDidChangeNotificationName);
     std::promise<SignIn> done;
-    player.authenticateWithCompletionHandler([&](NSErrorPtr error) {
-        std::lock_guard lock(*mutex);
-        done.set_value({ error, std::this_thread::get_id(), *notices });
+    player.authenticateWithCompletionHandler([&done, notices, mutex](NSErrorPtr error) {
+        SignIn result { error, std::this_thread::get_id(), {} };
+        {
+            std::lock_guard lock(*mutex);
+            result.notices = *notices;
+        }
+        done.set_value(result);
     });
     SignIn result = done.get_future().get();
     NSNotificationCenter::defaultCenter().removeObserver(&observer);

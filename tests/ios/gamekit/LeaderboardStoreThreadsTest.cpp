@@ -316,24 +316,29 @@ TEST(LeaderboardStoreThreadsTest, ScoresCompletedBeforeAKillAreKept)
         }
         ::close(fds[1]);
 
-        std::mt19937 random(seed);
-        auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(50 + random() % 400);
+        // Reads what the child prints until the deadline or its end.
         std::string output;
         char buffer[4096];
         bool open = true;
-        while (open) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            pollfd p { fds[0], POLLIN, 0 };
-            if (::poll(&p, 1, int(left.count())) > 0) {
-                ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-                if (n <= 0)
-                    open = false;
-                else
-                    output.append(buffer, size_t(n));
+        auto readUntil = [&](std::chrono::steady_clock::time_point deadline, bool stopAtFirstLine) {
+            while (open && !(stopAtFirstLine && output.find('\n') != std::string::npos)) {
+                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+                if (left.count() <= 0)
+                    return;
+                pollfd p { fds[0], POLLIN, 0 };
+                if (::poll(&p, 1, int(left.count())) > 0) {
+                    ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+                    if (n <= 0)
+                        open = false;
+                    else
+                        output.append(buffer, size_t(n));
+                }
             }
-        }
+        };
+        // The kill comes at a random moment once the child is writing.
+        std::mt19937 random(seed);
+        readUntil(std::chrono::steady_clock::now() + std::chrono::seconds(20), true);
+        readUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 400), false);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
