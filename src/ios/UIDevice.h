@@ -22,7 +22,7 @@ public:
 
 private:
     UIUserInterfaceIdiom m_idiom = UIUserInterfaceIdiomPhone;
-    std::string m_systemVersion = "6.1";
+    std::string m_systemVersion = "6.0";
 };
 
 }
