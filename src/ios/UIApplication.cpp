@@ -9,6 +9,7 @@
 #include "ios/UIScreen.h"
 #include "ios/UIScrollView.h"
 #include "ios/Workers.h"
+#include "ios/gamekit/GameKitService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,7 @@ UIApplication& UIApplication::launch(UIUserInterfaceIdiom idiom)
         screen.setScale(2);
     }
     readPlatformSettings();
+    GameKitService::startFromSettings();
     UIImage::clearCache();
 
     current().reset(new UIApplication());
@@ -107,6 +109,8 @@ void UIApplication::terminate()
         app.m_gameViewController.reset();
     }
     MainThread::shutdown();
+    // Scores still queued are written; their alerts no longer wait.
+    GameKitService::stop();
     Workers::joinAll();
     NSNotificationCenter::defaultCenter().removeAllObservers();
     Analytics::reset();
