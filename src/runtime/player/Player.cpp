@@ -1,12 +1,12 @@
 #include "runtime/player/Player.h"
 
 #include "runtime/display/EnterFrame.h"
-#include "runtime/events/EventDispatcher.h"
 #include "runtime/player/MainThreadQueue.h"
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/player/NativeApplication.h"
 #include "runtime/player/Timers.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/script/ScriptTrap.h"
 
 #include <algorithm>
 #include <vector>
@@ -46,11 +46,7 @@ void Player::setDocument(DisplayObjectPtr document, const std::function<void()>&
     m_stage->setDocument(m_document);
     if (!construct)
         return;
-    try {
-        construct();
-    } catch (const std::exception& error) {
-        reportScriptError(error);
-    }
+    runTrapped(construct);
 }
 
 void Player::runFrame()
@@ -121,14 +117,12 @@ bool Player::offerToHook(const PointerInput& input)
 {
     if (!m_pointerHook)
         return false;
-    try {
-        return m_pointerHook(input);
-    } catch (const std::exception& error) {
-        // The layer over the stage may run script code (a view's
-        // listener); its errors are reported like every listener's.
-        reportScriptError(error);
-        return true;
-    }
+    // The layer over the stage may run script code (a view's listener);
+    // its errors are reported like every listener's, and the event counts
+    // as taken.
+    bool taken = true;
+    runTrapped([&] { taken = m_pointerHook(input); });
+    return taken;
 }
 
 void Player::deliverPointer(const PointerInput& input)
