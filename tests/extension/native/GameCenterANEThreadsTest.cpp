@@ -2,6 +2,7 @@
 
 #include "ios/IosTestSupport.h"
 #include "ios/MainThread.h"
+#include "ios/Workers.h"
 #include "ios/UIAlertView.h"
 #include "ios/UIDevice.h"
 #include "ios/gamekit/GKLeaderboardViewController.h"
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -225,7 +227,10 @@ TEST_F(GameCenterThreadsTest, ShowLeaderboardReturnsTrueFirstInEveryState)
         EXPECT_EQ(UIApplication::sharedApplication()->alertCount(), 0u);
         settle();
         EXPECT_EQ(bool(presentedBoard()), c.then == Screen);
-        EXPECT_EQ(alerts(), c.then == SignInAlert ? std::vector { signInAlert } : std::vector<std::pair<std::string, std::string>> {});
+        std::vector<std::pair<std::string, std::string>> expected;
+        if (c.then == SignInAlert)
+            expected.push_back(signInAlert);
+        EXPECT_EQ(alerts(), expected);
         TearDown();
         SetUp();
     }
@@ -296,8 +301,10 @@ TEST_F(GameCenterThreadsTest, ScoresOutliveARestartAndADamagedStoreIsReplaced)
         setAside |= entry.path().filename().string().starts_with("leaderboard.damaged-");
     EXPECT_TRUE(setAside);
 
-    TearDown();
-    SetUp();
+    // The game ends and starts again on the same folders.
+    context->dispose();
+    context.reset();
+    UIApplication::terminate();
     start(signedIn);
     call("GC_showLeaderboard");
     settle();
