@@ -1,5 +1,8 @@
 #include "extension/native/Extensions/GameCenterANE.h"
 
+#include "extension/native/ANExtension.h"
+#include "extension/native/Extensions/GameConfig.h"
+
 #include "ios/IosTestSupport.h"
 #include "ios/MainThread.h"
 #include "ios/Workers.h"
@@ -10,6 +13,7 @@
 #include "ios/gamekit/GameKitService.h"
 #include "runtime/extension/ExtensionContext.h"
 #include "runtime/player/MainThreadQueue.h"
+#include "runtime/script/Errors.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -371,4 +375,68 @@ TEST_F(GameCenterThreadsTest, TheStartUpSignInCompletesThroughTheWorker)
     start(R"({"localPlayer": "signed-out"})");
     EXPECT_TRUE(feature->userAuthenticated());
     EXPECT_TRUE(GKLocalPlayer::localPlayer()->isAuthenticated());
+}
+
+// The leaderboard's step of the extension's start-up: with the switch on,
+// the object is made, signs the player in at once and adds its four
+// functions at the end of the table; with the switch at 2 it is left out.
+class GameCenterStartUpThreadsTest : public GameCenterThreadsTest {
+protected:
+    void SetUp() override
+    {
+        GameCenterThreadsTest::SetUp();
+        native::ANExtension::registerExtension();
+    }
+    void TearDown() override
+    {
+        GameCenterThreadsTest::TearDown();
+        native::replaceGameConfigForTesting(std::nullopt);
+    }
+
+    void startGame(int useGameCenter)
+    {
+        native::GameConfigTable config = native::compiledGameConfig();
+        config.useGameCenter = useGameCenter;
+        native::replaceGameConfigForTesting(config);
+        std::filesystem::create_directories(configFolder());
+        std::ofstream(configFolder() / "gamekit.json") << R"({"localPlayer": "signed-out"})";
+        launch();
+        context = runtime::ExtensionContext::createExtensionContext(native::ANExtension::extensionId, "");
+        ASSERT_TRUE(context);
+        Workers::joinAll();
+    }
+};
+
+TEST_F(GameCenterStartUpThreadsTest, TheSwitchOnAddsTheSignedInFeatureLast)
+{
+    startGame(1);
+    const auto* list = native::ANExtension::delegateList();
+    ASSERT_TRUE(list && !list->empty());
+    auto gameCenter = std::dynamic_pointer_cast<GameCenterANE>(list->back());
+    ASSERT_TRUE(gameCenter);
+    EXPECT_TRUE(gameCenter->userAuthenticated());
+
+    uint32_t count = native::ANExtension::functionNum();
+    ASSERT_GE(count, 4u);
+    const FRENamedFunction_* table = native::ANExtension::functionTable();
+    const char* names[] = { "GC_dispose", "GC_login", "GC_commitScore", "GC_showLeaderboard" };
+    for (int i = 0; i < 4; ++i) {
+        const FRENamedFunction_& entry = table[count - 4 + i];
+        EXPECT_STREQ(reinterpret_cast<const char*>(entry.name), names[i]);
+        EXPECT_EQ(entry.functionData, gameCenter.get());
+    }
+    call("GC_commitScore", { Value(31u) });
+    settle();
+    EXPECT_EQ(alerts(), (std::vector { reported }));
+}
+
+TEST_F(GameCenterStartUpThreadsTest, TheSwitchAtTwoLeavesTheFeatureOut)
+{
+    startGame(2);
+    for (const auto* entry = native::ANExtension::functionTable();
+         entry != native::ANExtension::functionTable() + native::ANExtension::functionNum(); ++entry)
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(entry->name)).rfind("GC_", 0), std::string::npos);
+    EXPECT_THROW(call("GC_showLeaderboard"), runtime::ScriptError);
+    // Nobody asked the player to sign in.
+    EXPECT_FALSE(GKLocalPlayer::localPlayer()->isAuthenticated());
 }

@@ -17,10 +17,11 @@ namespace native {
 
 namespace {
 
+// The category; none gives the score and the screen none (the service
+// then refuses the report).
 std::string leaderboardId()
 {
-    const char* id = getLeaderBoardId();
-    return id ? id : "";
+    return getLeaderBoardId().value_or("");
 }
 
 }
