@@ -25,7 +25,7 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
         error = loaded.message();
         return nullptr;
     }
-    const runtime::anim::AnimationFile& file = loaded.file();
+    const runtime::anim::AnimationFile& file = loaded.value();
     auto documentSymbol = file.document();
     if (!documentSymbol) {
         error = options.anim + ": the file names no document symbol to play";
@@ -50,6 +50,10 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     playerOptions.frameRate = file.frameRate;
     playerOptions.clock = clock;
     session->m_player = std::make_unique<runtime::Player>(playerOptions);
+    // The device screen, in points, that pointer input and the overlay use.
+    const Device& device = options.device;
+    session->m_player->setScreen(device.width, device.height, device.pixelScale);
+    session->m_renderer.setScreenSize(device.width, device.height);
     // The whole file is read before the document starts, so scripts that
     // ask how much has loaded see all of it.
     uint32_t loadedBytes = static_cast<uint32_t>(std::min<size_t>(file.bytes, UINT32_MAX));

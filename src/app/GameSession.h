@@ -20,6 +20,8 @@ public:
 
     runtime::Player& player() { return *m_player; }
     const runtime::Renderer& renderer() const { return m_renderer; }
+    // Where a layer over the stage plugs in its drawing (setOverlay).
+    runtime::Renderer& renderer() { return m_renderer; }
 
 private:
     GameSession() = default;

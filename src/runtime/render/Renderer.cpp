@@ -214,19 +214,33 @@ void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) co
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_font_options(cr, m_fontOptions);
 
-    cairo_matrix_t fit = toCairo(stageTransform(stage, width, height));
-    cairo_transform(cr, &fit);
-    drawObject(stage, cr);
+    if (!m_overlay || m_overlay->showsStage()) {
+        cairo_save(cr);
+        cairo_matrix_t fit = toCairo(stageTransform(stage, width, height));
+        cairo_transform(cr, &fit);
+        drawObject(stage, cr);
+        cairo_restore(cr);
+    }
+    drawOverlay(cr, width, height);
     cairo_restore(cr);
 }
 
-bool Renderer::writePng(const Stage& stage, const std::string& path, int width, int height, std::string* error) const
+void Renderer::drawOverlay(cairo_t* cr, int width, int height) const
 {
-    auto fail = [&](std::string message) {
-        if (error)
-            *error = std::move(message);
-        return false;
-    };
+    if (!m_overlay)
+        return;
+    double pointsWide = m_screenWidth > 0 ? m_screenWidth : width;
+    double pointsHigh = m_screenHeight > 0 ? m_screenHeight : height;
+    double pixelsPerPoint = width / pointsWide;
+    cairo_save(cr);
+    cairo_scale(cr, pixelsPerPoint, height / pointsHigh);
+    m_overlay->draw(cr, pointsWide, pointsHigh, pixelsPerPoint);
+    cairo_restore(cr);
+}
+
+Result<void> Renderer::writePng(const Stage& stage, const std::string& path, int width, int height) const
+{
+    auto fail = [](std::string message) { return Failure { std::move(message) }; };
     if (width <= 0 || height <= 0)
         return fail("cannot write " + path + ": the picture size must be positive");
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -242,7 +256,7 @@ bool Renderer::writePng(const Stage& stage, const std::string& path, int width, 
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
         return fail("cannot write " + path + ": " + cairo_status_to_string(status));
-    return true;
+    return {};
 }
 
 void Renderer::drawObject(const DisplayObject& object, cairo_t* cr) const
