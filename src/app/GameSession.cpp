@@ -3,6 +3,8 @@
 #include "app/LoggingUrlOpener.h"
 #include "app/XdgUrlOpener.h"
 #include "game/GameClasses.h"
+#include "game/GameSettings.h"
+#include "runtime/player/AssetsRoot.h"
 #include "runtime/anim/AnimationLoader.h"
 #include "runtime/script/Log.h"
 #include "runtime/script/Math.h"
@@ -76,6 +78,10 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
         error = options.anim + ": the file names no document symbol to play";
         return nullptr;
     }
+
+    // The game's settings: the defaults in assets/, then the user's own.
+    if (!GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
+        return nullptr;
 
     std::unique_ptr<GameSession> session(new GameSession());
     installServices(options, std::move(services));
