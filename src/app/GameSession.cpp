@@ -5,9 +5,13 @@
 #include "extension/native/ANExtension.h"
 #include "extension/nativeas/Bundle.h"
 #include "game/GameClasses.h"
+#include "game/GameSettings.h"
+#include "game/quorvel_fla/TimelineClasses.h"
 #include "ios/NativeScreen.h"
 #include "ios/UIApplication.h"
+#include "runtime/player/AssetsRoot.h"
 #include "runtime/anim/AnimationLoader.h"
+#include "runtime/extension/ExtensionRegistry.h"
 #include "runtime/script/Log.h"
 #include "runtime/script/Math.h"
 #include "runtime/timeline/ClassRegistry.h"
@@ -47,13 +51,16 @@ void GameSession::startPlatform(const Options& options)
 
 void GameSession::registerExtensions()
 {
-    // Before the document's constructor creates the extension context.
-    native::ANExtension::registerExtension();
+    // Before the document's constructor creates the extension context. An
+    // extension a test registered in its place beforehand stays.
+    if (!runtime::ExtensionRegistry::instance().contains(native::ANExtension::extensionId))
+        native::ANExtension::registerExtension();
 }
 
 void GameSession::registerGameClasses()
 {
     GameClasses::registerAll();
+    quorvel_fla::TimelineClasses::registerAll();
 }
 
 GameSession::~GameSession()
@@ -88,6 +95,10 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
         error = options.anim + ": the file names no document symbol to play";
         return nullptr;
     }
+
+    // The game's settings: the defaults in assets/, then the user's own.
+    if (!GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
+        return nullptr;
 
     std::unique_ptr<GameSession> session(new GameSession());
     installServices(options, std::move(services));
