@@ -30,7 +30,7 @@ std::unique_ptr<Scene> loadFixture()
     auto loaded = runtime::anim::AnimationLoader::load(TRANDLE_SOURCE_DIR "/tests/runtime/anim/fixture/fixture.anim.json");
     if (!loaded)
         return nullptr;
-    const auto& file = loaded.file();
+    const auto& file = loaded.value();
     auto& library = runtime::Library::current();
     library.clear();
     for (const auto& [id, symbol] : file.symbols)

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     // A loaded file keeps the promises its users rely on.
-    const AnimationFile& loaded = result.file();
+    const AnimationFile& loaded = result.value();
     auto document = loaded.document();
     if (!document || document->kind != SymbolDefinition::Kind::MovieClip)
         std::abort();

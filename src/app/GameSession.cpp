@@ -25,7 +25,7 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
         error = loaded.message();
         return nullptr;
     }
-    const runtime::anim::AnimationFile& file = loaded.file();
+    const runtime::anim::AnimationFile& file = loaded.value();
     auto documentSymbol = file.document();
     if (!documentSymbol) {
         error = options.anim + ": the file names no document symbol to play";

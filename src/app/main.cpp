@@ -27,8 +27,9 @@ int runHeadless(const app::Options& options)
     app::HeadlessPlatform platform(device.pixelWidth(), device.pixelHeight());
     app::FrameLoop(session->player(), platform, session->renderer()).run(static_cast<uint64_t>(options.frames));
     if (!options.screenshot.empty()) {
-        if (!session->renderer().writePng(*session->player().stage(), options.screenshot, device.pixelWidth(), device.pixelHeight(), &error)) {
-            std::cerr << "trandle: " << error << "\n";
+        auto written = session->renderer().writePng(*session->player().stage(), options.screenshot, device.pixelWidth(), device.pixelHeight());
+        if (!written) {
+            std::cerr << "trandle: " << written.message() << "\n";
             return 1;
         }
     }

@@ -39,8 +39,8 @@ private:
     static cairo_surface_t* written(const app::GameSession& session, Player& player)
     {
         auto path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-fixture-play.png");
-        std::string error;
-        EXPECT_TRUE(session.renderer().writePng(*player.stage(), path.string(), 160, 120, &error)) << error;
+        auto written = session.renderer().writePng(*player.stage(), path.string(), 160, 120);
+        EXPECT_TRUE(written) << written.message();
         cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
         std::filesystem::remove(path);
         return surface;

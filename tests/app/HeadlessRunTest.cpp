@@ -64,7 +64,8 @@ TEST(HeadlessRun, RunsTheFixtureAndWritesItsLastFrameAsAPicture)
     ghost->setVisible(false);
 
     auto path = tempFile("headless.png");
-    ASSERT_TRUE(session->renderer().writePng(*session->player().stage(), path.string(), 960, 640, &error)) << error;
+    auto written = session->renderer().writePng(*session->player().stage(), path.string(), 960, 640);
+    ASSERT_TRUE(written) << written.message();
     Screenshot shot(path);
     std::filesystem::remove(path);
     ASSERT_TRUE(shot.ok());

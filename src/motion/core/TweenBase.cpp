@@ -278,82 +278,22 @@ void TweenBase::setPaused(bool value)
         setEnabled(true, false);
 }
 
-namespace {
-enum class Accessor { None, Delay, Duration, TotalDuration, CurrentTime, TotalTime, StartTime, Reversed, Paused };
-
-Accessor accessorNamed(std::string_view name)
+const runtime::PropertyTable& TweenBase::propertyTable()
 {
-    static constexpr std::pair<std::string_view, Accessor> names[] = {
-        { "delay", Accessor::Delay },
-        { "duration", Accessor::Duration },
-        { "totalDuration", Accessor::TotalDuration },
-        { "currentTime", Accessor::CurrentTime },
-        { "totalTime", Accessor::TotalTime },
-        { "startTime", Accessor::StartTime },
-        { "reversed", Accessor::Reversed },
-        { "paused", Accessor::Paused },
-    };
-    for (auto& [n, accessor] : names) {
-        if (n == name)
-            return accessor;
-    }
-    return Accessor::None;
-}
-}
-
-runtime::Value TweenBase::getProperty(std::string_view name) const
-{
-    switch (accessorNamed(name)) {
-    case Accessor::Delay:
-        return delay();
-    case Accessor::Duration:
-        return duration();
-    case Accessor::TotalDuration:
-        return totalDuration();
-    case Accessor::CurrentTime:
-        return currentTime();
-    case Accessor::TotalTime:
-        return totalTime();
-    case Accessor::StartTime:
-        return startTime();
-    case Accessor::Reversed:
-        return reversed();
-    case Accessor::Paused:
-        return paused();
-    case Accessor::None:
-        break;
-    }
-    return Object::getProperty(name);
-}
-
-void TweenBase::setProperty(std::string_view name, const runtime::Value& value)
-{
-    switch (accessorNamed(name)) {
-    case Accessor::Delay:
-        return setDelay(value.toNumber());
-    case Accessor::Duration:
-        return setDuration(value.toNumber());
-    case Accessor::TotalDuration:
-        return setTotalDuration(value.toNumber());
-    case Accessor::CurrentTime:
-        return setCurrentTime(value.toNumber());
-    case Accessor::TotalTime:
-        return setTotalTime(value.toNumber());
-    case Accessor::StartTime:
-        return setStartTime(value.toNumber());
-    case Accessor::Reversed:
-        return setReversed(value.toBoolean());
-    case Accessor::Paused:
-        return setPaused(value.toBoolean());
-    case Accessor::None:
-        break;
-    }
-    Object::setProperty(name, value);
-}
-
-bool TweenBase::hasProperty(std::string_view name) const
-{
-    return accessorNamed(name) != Accessor::None || Object::hasProperty(name);
+    using runtime::Value;
+    using T = TweenBase;
+    // The accessors are virtual, so a subclass's override answers by name too.
+    static const runtime::PropertyTable table = runtime::PropertyTable::of<T>(Object::propertyTable(), {
+        { "delay", [](const T& t) { return Value(t.delay()); }, [](T& t, const Value& v) { t.setDelay(v.toNumber()); } },
+        { "duration", [](const T& t) { return Value(t.duration()); }, [](T& t, const Value& v) { t.setDuration(v.toNumber()); } },
+        { "totalDuration", [](const T& t) { return Value(t.totalDuration()); }, [](T& t, const Value& v) { t.setTotalDuration(v.toNumber()); } },
+        { "currentTime", [](const T& t) { return Value(t.currentTime()); }, [](T& t, const Value& v) { t.setCurrentTime(v.toNumber()); } },
+        { "totalTime", [](const T& t) { return Value(t.totalTime()); }, [](T& t, const Value& v) { t.setTotalTime(v.toNumber()); } },
+        { "startTime", [](const T& t) { return Value(t.startTime()); }, [](T& t, const Value& v) { t.setStartTime(v.toNumber()); } },
+        { "reversed", [](const T& t) { return Value(t.reversed()); }, [](T& t, const Value& v) { t.setReversed(v.toBoolean()); } },
+        { "paused", [](const T& t) { return Value(t.paused()); }, [](T& t, const Value& v) { t.setPaused(v.toBoolean()); } },
+    });
+    return table;
 }
 
 runtime::Value TweenBase::setting(std::string_view name) const

@@ -63,9 +63,8 @@ public:
 
     // The accessors above are reachable by name too, as script code reaches
     // a class's public members.
-    runtime::Value getProperty(std::string_view name) const override;
-    void setProperty(std::string_view name, const runtime::Value& value) override;
-    bool hasProperty(std::string_view name) const override;
+    const runtime::PropertyTable& properties() const override { return propertyTable(); }
+    static const runtime::PropertyTable& propertyTable();
 
     // The parent timeline, or null for the root timelines (and for a tween
     // whose timeline no longer exists).

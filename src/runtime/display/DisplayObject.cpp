@@ -110,76 +110,35 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool) const
     return getBounds().contains(stageX, stageY);
 }
 
-Value DisplayObject::getProperty(std::string_view name) const
+const PropertyTable& DisplayObject::propertyTable()
 {
-    if (name == "x")
-        return Value(m_x);
-    if (name == "y")
-        return Value(m_y);
-    if (name == "scaleX")
-        return Value(m_scaleX);
-    if (name == "scaleY")
-        return Value(m_scaleY);
-    if (name == "rotation")
-        return Value(m_rotation);
-    if (name == "alpha")
-        return Value(m_alpha);
-    if (name == "visible")
-        return Value(m_visible);
-    if (name == "name")
-        return Value(m_name);
-    if (name == "parent")
-        return m_parent ? Value(m_parent->self()) : Value(Value::null);
-    if (name == "stage") {
-        Stage* s = stage();
-        return s ? Value(s->self()) : Value(Value::null);
-    }
-    if (name == "root") {
-        DisplayObject* r = root();
-        return r ? Value(r->self()) : Value(Value::null);
-    }
-    if (name == "loaderInfo") {
-        auto info = loaderInfo();
-        return info ? Value(info) : Value(Value::null);
-    }
-    if (name == "width")
-        return Value(transformedBounds(transformMatrix()).width);
-    if (name == "height")
-        return Value(transformedBounds(transformMatrix()).height);
-    return EventDispatcher::getProperty(name);
-}
-
-void DisplayObject::setProperty(std::string_view name, const Value& value)
-{
-    if (name == "x")
-        setX(value.toNumber());
-    else if (name == "y")
-        setY(value.toNumber());
-    else if (name == "scaleX")
-        setScaleX(value.toNumber());
-    else if (name == "scaleY")
-        setScaleY(value.toNumber());
-    else if (name == "rotation")
-        setRotation(value.toNumber());
-    else if (name == "alpha")
-        setAlpha(value.toNumber());
-    else if (name == "visible")
-        setVisible(value.toBoolean());
-    else if (name == "name")
-        setName(value.toString());
-    else
-        EventDispatcher::setProperty(name, value);
-}
-
-bool DisplayObject::hasProperty(std::string_view name) const
-{
-    static constexpr std::string_view own[] = { "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
-                                                "name", "parent", "stage", "root", "loaderInfo", "width", "height" };
-    for (auto n : own) {
-        if (n == name)
-            return true;
-    }
-    return EventDispatcher::hasProperty(name);
+    using D = DisplayObject;
+    static const PropertyTable table = PropertyTable::of<D>(EventDispatcher::propertyTable(), {
+        { "x", [](const D& d) { return Value(d.m_x); }, [](D& d, const Value& v) { d.setX(v.toNumber()); } },
+        { "y", [](const D& d) { return Value(d.m_y); }, [](D& d, const Value& v) { d.setY(v.toNumber()); } },
+        { "scaleX", [](const D& d) { return Value(d.m_scaleX); }, [](D& d, const Value& v) { d.setScaleX(v.toNumber()); } },
+        { "scaleY", [](const D& d) { return Value(d.m_scaleY); }, [](D& d, const Value& v) { d.setScaleY(v.toNumber()); } },
+        { "rotation", [](const D& d) { return Value(d.m_rotation); }, [](D& d, const Value& v) { d.setRotation(v.toNumber()); } },
+        { "alpha", [](const D& d) { return Value(d.m_alpha); }, [](D& d, const Value& v) { d.setAlpha(v.toNumber()); } },
+        { "visible", [](const D& d) { return Value(d.m_visible); }, [](D& d, const Value& v) { d.setVisible(v.toBoolean()); } },
+        { "name", [](const D& d) { return Value(d.m_name); }, [](D& d, const Value& v) { d.setName(v.toString()); } },
+        { "parent", [](const D& d) { return d.m_parent ? Value(d.m_parent->self()) : Value(Value::null); } },
+        { "stage", [](const D& d) {
+             Stage* s = d.stage();
+             return s ? Value(s->self()) : Value(Value::null);
+         } },
+        { "root", [](const D& d) {
+             DisplayObject* r = d.root();
+             return r ? Value(r->self()) : Value(Value::null);
+         } },
+        { "loaderInfo", [](const D& d) {
+             auto info = d.loaderInfo();
+             return info ? Value(info) : Value(Value::null);
+         } },
+        { "width", [](const D& d) { return Value(d.transformedBounds(d.transformMatrix()).width); } },
+        { "height", [](const D& d) { return Value(d.transformedBounds(d.transformMatrix()).height); } },
+    });
+    return table;
 }
 
 std::vector<std::shared_ptr<EventDispatcher>> DisplayObject::propagationPath()

@@ -80,9 +80,8 @@ public:
     // shapes, not only its box).
     virtual bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
 
-    Value getProperty(std::string_view name) const override;
-    void setProperty(std::string_view name, const Value& value) override;
-    bool hasProperty(std::string_view name) const override;
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 protected:
     std::vector<std::shared_ptr<EventDispatcher>> propagationPath() override;

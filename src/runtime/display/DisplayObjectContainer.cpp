@@ -123,11 +123,12 @@ bool DisplayObjectContainer::hitTestPoint(double stageX, double stageY, bool sha
     return false;
 }
 
-Value DisplayObjectContainer::getProperty(std::string_view name) const
+const PropertyTable& DisplayObjectContainer::propertyTable()
 {
-    if (name == "numChildren")
-        return Value(numChildren());
-    return InteractiveObject::getProperty(name);
+    static const PropertyTable table = PropertyTable::of<DisplayObjectContainer>(InteractiveObject::propertyTable(), {
+        { "numChildren", [](const DisplayObjectContainer& c) { return Value(c.numChildren()); } },
+    });
+    return table;
 }
 
 }

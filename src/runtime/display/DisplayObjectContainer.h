@@ -35,7 +35,8 @@ public:
     Rect transformedBounds(const Matrix& toTarget) const override;
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
-    Value getProperty(std::string_view name) const override;
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 protected:
     // Called after a child joins or leaves, for subclasses that track

@@ -25,18 +25,21 @@ public:
         m_bytesTotal = bytesTotal;
     }
 
-    Value getProperty(std::string_view name) const override
-    {
-        if (name == "bytesLoaded")
-            return Value(m_bytesLoaded);
-        if (name == "bytesTotal")
-            return Value(m_bytesTotal);
-        return EventDispatcher::getProperty(name);
-    }
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 private:
     uint32_t m_bytesLoaded = 0;
     uint32_t m_bytesTotal = 0;
 };
+
+inline const PropertyTable& LoaderInfo::propertyTable()
+{
+    static const PropertyTable table = PropertyTable::of<LoaderInfo>(EventDispatcher::propertyTable(), {
+        { "bytesLoaded", [](const LoaderInfo& l) { return Value(l.m_bytesLoaded); } },
+        { "bytesTotal", [](const LoaderInfo& l) { return Value(l.m_bytesTotal); } },
+    });
+    return table;
+}
 
 }

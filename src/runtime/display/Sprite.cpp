@@ -17,19 +17,12 @@ bool Sprite::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
     return DisplayObjectContainer::hitTestPoint(stageX, stageY, shapeFlag);
 }
 
-Value Sprite::getProperty(std::string_view name) const
+const PropertyTable& Sprite::propertyTable()
 {
-    if (name == "buttonMode")
-        return Value(m_buttonMode);
-    return DisplayObjectContainer::getProperty(name);
-}
-
-void Sprite::setProperty(std::string_view name, const Value& value)
-{
-    if (name == "buttonMode")
-        setButtonMode(value.toBoolean());
-    else
-        DisplayObjectContainer::setProperty(name, value);
+    static const PropertyTable table = PropertyTable::of<Sprite>(DisplayObjectContainer::propertyTable(), {
+        { "buttonMode", [](const Sprite& s) { return Value(s.m_buttonMode); }, [](Sprite& s, const Value& v) { s.setButtonMode(v.toBoolean()); } },
+    });
+    return table;
 }
 
 }

@@ -21,8 +21,8 @@ public:
     // children count by their own test.
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const override;
 
-    Value getProperty(std::string_view name) const override;
-    void setProperty(std::string_view name, const Value& value) override;
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 private:
     bool m_buttonMode = false;

@@ -17,35 +17,18 @@ void Stage::childAdded(const DisplayObjectPtr& child)
         m_document = child;
 }
 
-Value Stage::getProperty(std::string_view name) const
+const PropertyTable& Stage::propertyTable()
 {
-    if (name == "displayState")
-        return Value(m_displayState);
-    if (name == "scaleMode")
-        return Value(m_scaleMode);
-    if (name == "align")
-        return Value(m_align);
-    if (name == "frameRate")
-        return Value(m_frameRate);
-    if (name == "stageWidth")
-        return Value(static_cast<int32_t>(m_stageWidth));
-    if (name == "stageHeight")
-        return Value(static_cast<int32_t>(m_stageHeight));
-    return DisplayObjectContainer::getProperty(name);
-}
-
-void Stage::setProperty(std::string_view name, const Value& value)
-{
-    if (name == "displayState")
-        setDisplayState(value.toString());
-    else if (name == "scaleMode")
-        setScaleMode(value.toString());
-    else if (name == "align")
-        setAlign(value.toString());
-    else if (name == "frameRate")
-        setFrameRate(value.toNumber());
-    else
-        DisplayObjectContainer::setProperty(name, value);
+    using S = Stage;
+    static const PropertyTable table = PropertyTable::of<S>(DisplayObjectContainer::propertyTable(), {
+        { "displayState", [](const S& s) { return Value(s.m_displayState); }, [](S& s, const Value& v) { s.setDisplayState(v.toString()); } },
+        { "scaleMode", [](const S& s) { return Value(s.m_scaleMode); }, [](S& s, const Value& v) { s.setScaleMode(v.toString()); } },
+        { "align", [](const S& s) { return Value(s.m_align); }, [](S& s, const Value& v) { s.setAlign(v.toString()); } },
+        { "frameRate", [](const S& s) { return Value(s.m_frameRate); }, [](S& s, const Value& v) { s.setFrameRate(v.toNumber()); } },
+        { "stageWidth", [](const S& s) { return Value(static_cast<int32_t>(s.m_stageWidth)); } },
+        { "stageHeight", [](const S& s) { return Value(static_cast<int32_t>(s.m_stageHeight)); } },
+    });
+    return table;
 }
 
 }

@@ -68,8 +68,8 @@ public:
     // object on it (DisplayObject::loaderInfo).
     const LoaderInfoPtr& loaderInfo() const { return m_loaderInfo; }
 
-    Value getProperty(std::string_view name) const override;
-    void setProperty(std::string_view name, const Value& value) override;
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 protected:
     void childAdded(const DisplayObjectPtr& child) override;

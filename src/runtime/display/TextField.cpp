@@ -2,19 +2,12 @@
 
 namespace runtime {
 
-Value TextField::getProperty(std::string_view name) const
+const PropertyTable& TextField::propertyTable()
 {
-    if (name == "text")
-        return Value(m_text);
-    return InteractiveObject::getProperty(name);
-}
-
-void TextField::setProperty(std::string_view name, const Value& value)
-{
-    if (name == "text")
-        setText(value.toString());
-    else
-        InteractiveObject::setProperty(name, value);
+    static const PropertyTable table = PropertyTable::of<TextField>(InteractiveObject::propertyTable(), {
+        { "text", [](const TextField& t) { return Value(t.m_text); }, [](TextField& t, const Value& v) { t.setText(v.toString()); } },
+    });
+    return table;
 }
 
 }

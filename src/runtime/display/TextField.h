@@ -29,8 +29,8 @@ public:
 
     Rect localBounds() const override { return { 0, 0, m_width, m_height }; }
 
-    Value getProperty(std::string_view name) const override;
-    void setProperty(std::string_view name, const Value& value) override;
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 private:
     std::string m_text;

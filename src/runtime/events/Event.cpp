@@ -4,21 +4,18 @@
 
 namespace runtime {
 
-Value Event::getProperty(std::string_view name) const
+const PropertyTable& Event::propertyTable()
 {
-    if (name == "type")
-        return Value(m_type);
-    if (name == "bubbles")
-        return Value(m_bubbles);
-    if (name == "cancelable")
-        return Value(m_cancelable);
-    if (name == "eventPhase")
-        return Value(static_cast<uint32_t>(m_eventPhase));
-    if (name == "target")
-        return Value(ObjectPtr(target()));
-    if (name == "currentTarget")
-        return Value(ObjectPtr(currentTarget()));
-    return Object::getProperty(name);
+    using E = Event;
+    static const PropertyTable table = PropertyTable::of<E>(Object::propertyTable(), {
+        { "type", [](const E& e) { return Value(e.m_type); } },
+        { "bubbles", [](const E& e) { return Value(e.m_bubbles); } },
+        { "cancelable", [](const E& e) { return Value(e.m_cancelable); } },
+        { "eventPhase", [](const E& e) { return Value(static_cast<uint32_t>(e.m_eventPhase)); } },
+        { "target", [](const E& e) { return Value(ObjectPtr(e.target())); } },
+        { "currentTarget", [](const E& e) { return Value(ObjectPtr(e.currentTarget())); } },
+    });
+    return table;
 }
 
 }

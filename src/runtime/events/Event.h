@@ -38,7 +38,8 @@ public:
     void preventDefault() { if (m_cancelable) m_defaultPrevented = true; }
     bool isDefaultPrevented() const { return m_defaultPrevented; }
 
-    Value getProperty(std::string_view name) const override;
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 private:
     friend class EventDispatcher;

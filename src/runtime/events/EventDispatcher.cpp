@@ -1,6 +1,7 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include "runtime/script/Log.h"
+#include "runtime/script/ScriptTrap.h"
 
 #include <algorithm>
 
@@ -133,11 +134,7 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
             sawDead = true;
             continue;
         }
-        try {
-            listener->function->call(Value::null, { eventValue });
-        } catch (const std::exception& error) {
-            reportScriptError(error);
-        }
+        runTrapped([&] { listener->function->call(Value::null, { eventValue }); });
         if (event.m_stopImmediate)
             break;
     }
@@ -176,14 +173,6 @@ bool EventDispatcher::dispatchEvent(const EventPtr& event)
     event->m_currentTarget.reset();
     event->m_eventPhase = 0;
     return !event->isDefaultPrevented();
-}
-
-void reportScriptError(const std::exception& error)
-{
-    if (auto* script = dynamic_cast<const ScriptError*>(&error))
-        trace(script->toString());
-    else
-        trace(std::string("Error: ") + error.what());
 }
 
 }

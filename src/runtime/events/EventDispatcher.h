@@ -72,7 +72,5 @@ private:
     void dropLeavingListeners(ListenerMap::iterator it);
 };
 
-// Logs an error that a trap caught, as the runtime reports uncaught script errors.
-void reportScriptError(const std::exception& error);
 
 }

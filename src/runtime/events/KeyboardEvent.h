@@ -22,18 +22,21 @@ public:
     void setKeyCode(uint32_t code) { m_keyCode = code; }
     uint32_t charCode() const { return m_charCode; }
 
-    Value getProperty(std::string_view name) const override
-    {
-        if (name == "keyCode")
-            return Value(m_keyCode);
-        if (name == "charCode")
-            return Value(m_charCode);
-        return Event::getProperty(name);
-    }
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 private:
     uint32_t m_charCode;
     uint32_t m_keyCode;
 };
+
+inline const PropertyTable& KeyboardEvent::propertyTable()
+{
+    static const PropertyTable table = PropertyTable::of<KeyboardEvent>(Event::propertyTable(), {
+        { "keyCode", [](const KeyboardEvent& e) { return Value(e.m_keyCode); } },
+        { "charCode", [](const KeyboardEvent& e) { return Value(e.m_charCode); } },
+    });
+    return table;
+}
 
 }

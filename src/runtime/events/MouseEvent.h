@@ -22,22 +22,23 @@ public:
     double stageY() const { return m_stageY; }
     void setStagePosition(double x, double y) { m_stageX = x; m_stageY = y; }
 
-    Value getProperty(std::string_view name) const override
-    {
-        if (name == "localX")
-            return Value(m_localX);
-        if (name == "localY")
-            return Value(m_localY);
-        if (name == "stageX")
-            return Value(m_stageX);
-        if (name == "stageY")
-            return Value(m_stageY);
-        return Event::getProperty(name);
-    }
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 private:
     double m_localX, m_localY;
     double m_stageX = 0, m_stageY = 0;
 };
+
+inline const PropertyTable& MouseEvent::propertyTable()
+{
+    static const PropertyTable table = PropertyTable::of<MouseEvent>(Event::propertyTable(), {
+        { "localX", [](const MouseEvent& e) { return Value(e.m_localX); } },
+        { "localY", [](const MouseEvent& e) { return Value(e.m_localY); } },
+        { "stageX", [](const MouseEvent& e) { return Value(e.m_stageX); } },
+        { "stageY", [](const MouseEvent& e) { return Value(e.m_stageY); } },
+    });
+    return table;
+}
 
 }

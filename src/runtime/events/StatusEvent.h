@@ -17,18 +17,21 @@ public:
     const std::string& code() const { return m_code; }
     const std::string& level() const { return m_level; }
 
-    Value getProperty(std::string_view name) const override
-    {
-        if (name == "code")
-            return Value(m_code);
-        if (name == "level")
-            return Value(m_level);
-        return Event::getProperty(name);
-    }
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
 
 private:
     std::string m_code;
     std::string m_level;
 };
+
+inline const PropertyTable& StatusEvent::propertyTable()
+{
+    static const PropertyTable table = PropertyTable::of<StatusEvent>(Event::propertyTable(), {
+        { "code", [](const StatusEvent& e) { return Value(e.m_code); } },
+        { "level", [](const StatusEvent& e) { return Value(e.m_level); } },
+    });
+    return table;
+}
 
 }

@@ -1,6 +1,6 @@
 #include "runtime/player/MainThreadQueue.h"
 
-#include "runtime/events/EventDispatcher.h"
+#include "runtime/script/ScriptTrap.h"
 
 namespace runtime {
 
@@ -24,11 +24,7 @@ void MainThreadQueue::drain()
         batch.swap(m_tasks);
     }
     for (auto& task : batch) {
-        try {
-            task();
-        } catch (const std::exception& error) {
-            reportScriptError(error);
-        }
+        runTrapped(task);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "runtime/player/Player.h"
 
 #include "runtime/display/EnterFrame.h"
-#include "runtime/events/EventDispatcher.h"
 #include "runtime/player/MainThreadQueue.h"
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/player/NativeApplication.h"
 #include "runtime/player/Timers.h"
+#include "runtime/script/ScriptTrap.h"
 
 #include <algorithm>
 #include <vector>
@@ -45,11 +45,7 @@ void Player::setDocument(DisplayObjectPtr document, const std::function<void()>&
     m_stage->setDocument(m_document);
     if (!construct)
         return;
-    try {
-        construct();
-    } catch (const std::exception& error) {
-        reportScriptError(error);
-    }
+    runTrapped(construct);
 }
 
 void Player::runFrame()

@@ -1,7 +1,7 @@
 #include "runtime/player/Timers.h"
 
 #include "runtime/player/Clock.h"
-#include "runtime/events/EventDispatcher.h"
+#include "runtime/script/ScriptTrap.h"
 
 #include <cmath>
 #include <map>
@@ -82,11 +82,7 @@ void runDueTimers()
             next->second.dueMs += next->second.periodMs;
         else
             t.timers.erase(next);
-        try {
-            function->call(Value(Value::null), std::span<const Value>(args));
-        } catch (const std::exception& error) {
-            reportScriptError(error);
-        }
+        runTrapped([&] { function->call(Value(Value::null), std::span<const Value>(args)); });
     }
 }
 

@@ -220,13 +220,9 @@ void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) co
     cairo_restore(cr);
 }
 
-bool Renderer::writePng(const Stage& stage, const std::string& path, int width, int height, std::string* error) const
+Result<void> Renderer::writePng(const Stage& stage, const std::string& path, int width, int height) const
 {
-    auto fail = [&](std::string message) {
-        if (error)
-            *error = std::move(message);
-        return false;
-    };
+    auto fail = [](std::string message) { return Failure { std::move(message) }; };
     if (width <= 0 || height <= 0)
         return fail("cannot write " + path + ": the picture size must be positive");
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -242,7 +238,7 @@ bool Renderer::writePng(const Stage& stage, const std::string& path, int width, 
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
         return fail("cannot write " + path + ": " + cairo_status_to_string(status));
-    return true;
+    return {};
 }
 
 void Renderer::drawObject(const DisplayObject& object, cairo_t* cr) const

@@ -2,6 +2,7 @@
 
 #include "runtime/artwork/Geometry.h"
 #include "runtime/artwork/Graphics.h"
+#include "runtime/script/Result.h"
 
 #include <cairo.h>
 
@@ -34,8 +35,8 @@ public:
     void render(const Stage& stage, cairo_t* cr, int width, int height) const;
 
     // Renders the stage into a width by height picture and writes it as a
-    // PNG file. On failure returns false and, when asked, says why.
-    [[nodiscard]] bool writePng(const Stage& stage, const std::string& path, int width, int height, std::string* error = nullptr) const;
+    // PNG file; on failure the result says why, naming the file.
+    [[nodiscard]] Result<void> writePng(const Stage& stage, const std::string& path, int width, int height) const;
 
     // Maps stage coordinates to surface coordinates for a surface of the
     // given size, by the stage's scaleMode and align. Its inverse takes a

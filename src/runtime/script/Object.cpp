@@ -23,8 +23,16 @@ const Value* Object::findDynamic(std::string_view name) const
     return nullptr;
 }
 
+const PropertyTable& Object::propertyTable()
+{
+    static const PropertyTable table;
+    return table;
+}
+
 Value Object::getProperty(std::string_view name) const
 {
+    if (const PropertyTable::Property* declared = properties().find(name))
+        return declared->get(*this);
     if (const Value* v = findDynamic(name))
         return *v;
     return Value();
@@ -32,6 +40,10 @@ Value Object::getProperty(std::string_view name) const
 
 void Object::setProperty(std::string_view name, const Value& value)
 {
+    if (const PropertyTable::Property* declared = properties().find(name); declared && declared->set) {
+        declared->set(*this, value);
+        return;
+    }
     for (auto& [key, existing] : m_properties) {
         if (key == name) {
             existing = value;
@@ -43,7 +55,7 @@ void Object::setProperty(std::string_view name, const Value& value)
 
 bool Object::hasProperty(std::string_view name) const
 {
-    return findDynamic(name) != nullptr;
+    return properties().find(name) != nullptr || findDynamic(name) != nullptr;
 }
 
 bool Object::deleteProperty(std::string_view name)

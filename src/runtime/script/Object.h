@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/script/Errors.h"
+#include "runtime/script/PropertyTable.h"
 #include "runtime/script/Value.h"
 
 #include <memory>
@@ -12,9 +13,10 @@
 namespace runtime {
 
 // The base of every script object: a shared object with dynamic properties
-// kept in insertion order. Classes that let script code reach their fields
-// or methods by a composed name ("obj" + n) override getProperty and
-// setProperty for those names and pass the rest on to this class.
+// kept in insertion order. A class that lets script code reach its fields
+// by name ("obj" + n) declares them once in a PropertyTable and returns it
+// from properties(); getProperty, setProperty and hasProperty read it
+// before the dynamic properties.
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
@@ -27,8 +29,15 @@ public:
     // "[object ClassName]" unless the class prints itself otherwise.
     virtual std::string toString() const;
 
-    // Property access by name. A name that is neither a declared member nor
-    // a dynamic property reads as undefined.
+    // The properties this object's class declares (Object declares none).
+    // A class with properties of its own overrides this to return its
+    // propertyTable(), whose rows fall back on its base class's table.
+    virtual const PropertyTable& properties() const { return propertyTable(); }
+    static const PropertyTable& propertyTable();
+
+    // Property access by name: a declared property, else a dynamic one. A
+    // name that is neither reads as undefined. Writing a declared
+    // read-only name stores a dynamic property that reads never reach.
     virtual Value getProperty(std::string_view name) const;
     virtual void setProperty(std::string_view name, const Value& value);
     virtual bool hasProperty(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/timeline/Library.h"
 #include "runtime/timeline/SymbolInstantiator.h"
+#include "runtime/script/ScriptTrap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -370,13 +371,7 @@ void MovieClip::updateChildren(int from, int to)
             if (!symbol)
                 continue;
             SymbolInstantiator::Instance instance;
-            try {
-                instance = SymbolInstantiator::allocate(symbol);
-            } catch (const std::exception& error) {
-                reportScriptError(error);
-                continue;
-            }
-            if (!instance.object)
+            if (!runTrapped([&] { instance = SymbolInstantiator::allocate(symbol); }) || !instance.object)
                 continue;
             DisplayObjectPtr object = instance.object;
             if (!placement.instanceName.empty())
@@ -413,11 +408,7 @@ void MovieClip::updateChildren(int from, int to)
     for (auto& [instance, i] : placed) {
         if (m_impl->frame != to)
             break;
-        try {
-            instance.construct();
-        } catch (const std::exception& error) {
-            reportScriptError(error);
-        }
+        runTrapped([&] { instance.construct(); });
     }
 }
 
@@ -468,11 +459,7 @@ void MovieClip::runFrameScript(int frame)
     // removes the clip or replaces its own registration.
     auto protector = weak_from_this().lock();
     FunctionPtr script = found->second;
-    try {
-        script->call(protector ? Value(protector) : Value(Value::null));
-    } catch (const std::exception& error) {
-        reportScriptError(error);
-    }
+    runTrapped([&] { script->call(protector ? Value(protector) : Value(Value::null)); });
 }
 
 void MovieClip::queuePending(int frame)
@@ -553,18 +540,23 @@ void MovieClip::runTimelinePhase(DisplayObjectContainer& stage)
     ++phaseCount();
 }
 
+const PropertyTable& MovieClip::propertyTable()
+{
+    using M = MovieClip;
+    static const PropertyTable table = PropertyTable::of<M>(Sprite::propertyTable(), {
+        { "currentFrame", [](const M& m) { return Value(m.currentFrame()); } },
+        { "totalFrames", [](const M& m) { return Value(m.totalFrames()); } },
+        { "currentLabel", [](const M& m) {
+             std::string label = m.currentLabel();
+             return label.empty() ? Value(Value::null) : Value(label);
+         } },
+        { "isPlaying", [](const M& m) { return Value(m.m_playing); } },
+    });
+    return table;
+}
+
 Value MovieClip::getProperty(std::string_view name) const
 {
-    if (name == "currentFrame")
-        return Value(currentFrame());
-    if (name == "totalFrames")
-        return Value(totalFrames());
-    if (name == "currentLabel") {
-        std::string label = currentLabel();
-        return label.empty() ? Value(Value::null) : Value(label);
-    }
-    if (name == "isPlaying")
-        return Value(m_playing);
     Value value = Sprite::getProperty(name);
     if (value.isUndefined()) {
         // Instances on the timeline are reachable by their names.
@@ -576,8 +568,6 @@ Value MovieClip::getProperty(std::string_view name) const
 
 bool MovieClip::hasProperty(std::string_view name) const
 {
-    if (name == "currentFrame" || name == "totalFrames" || name == "currentLabel" || name == "isPlaying")
-        return true;
     return Sprite::hasProperty(name) || timelineChild(name) != nullptr;
 }
 

@@ -88,6 +88,10 @@ public:
     using FrameSoundHook = std::function<void(MovieClip& clip, const std::string& soundId)>;
     static void setFrameSoundHook(FrameSoundHook hook);
 
+    const PropertyTable& properties() const override { return propertyTable(); }
+    static const PropertyTable& propertyTable();
+    // Besides the declared and dynamic properties, the instances on the
+    // timeline answer to their names.
     Value getProperty(std::string_view name) const override;
     bool hasProperty(std::string_view name) const override;
 

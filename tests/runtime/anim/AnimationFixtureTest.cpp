@@ -17,7 +17,7 @@ protected:
     {
         LoadResult result = AnimationLoader::load(kFixture);
         ASSERT_TRUE(result.ok()) << result.message();
-        file = result.file();
+        file = result.value();
     }
     const SymbolDefinition& symbol(std::string_view id)
     {

@@ -114,7 +114,7 @@ TEST_F(LoaderErrors, TheUneditedFileLoadsAndLinksInsideTheFolderAreFollowed)
     std::ofstream(file) << validFile().dump();
     LoadResult result = AnimationLoader::load(file);
     ASSERT_TRUE(result.ok()) << result.message();
-    EXPECT_EQ(result.file().document()->className, "zombie");
+    EXPECT_EQ(result.value().document()->className, "zombie");
 
     // A link that stays inside the folder is fine, and so is an Ogg sound.
     fs::create_symlink("../checker.png", folder / "art" / "inner.png");
@@ -125,8 +125,8 @@ TEST_F(LoaderErrors, TheUneditedFileLoadsAndLinksInsideTheFolderAreFollowed)
     std::ofstream(file) << j.dump();
     result = AnimationLoader::load(file);
     ASSERT_TRUE(result.ok()) << result.message();
-    EXPECT_EQ(result.file().symbol("pic")->bitmapWidth, 4);
-    EXPECT_EQ(result.file().symbol("gun")->soundPath, fs::canonical(folder / "art" / "gun.ogg").string());
+    EXPECT_EQ(result.value().symbol("pic")->bitmapWidth, 4);
+    EXPECT_EQ(result.value().symbol("gun")->soundPath, fs::canonical(folder / "art" / "gun.ogg").string());
 }
 
 TEST_F(LoaderErrors, SymbolsNestedTooDeepAreRefused)

@@ -298,16 +298,17 @@ TEST(Renderer, WritesThePictureAsPngAndNamesTheFileWhenItCannot)
     stage.addChild(rectShape(0, 0, 50, 100, 0x336699));
     auto path = std::filesystem::temp_directory_path() / ("renderer-test-" + std::to_string(::getpid()) + ".png");
     Renderer renderer;
-    std::string error;
-    ASSERT_TRUE(renderer.writePng(stage, path.string(), 40, 20, &error)) << error;
+    auto written = renderer.writePng(stage, path.string(), 40, 20);
+    ASSERT_TRUE(written) << written.message();
     PixelPicture png(path);
     std::filesystem::remove(path);
     EXPECT_EQ(png.width(), 40);
     EXPECT_EQ(png.at(5, 10), 0x336699u);
     EXPECT_EQ(png.at(35, 10), 0xFFFFFFu);
 
-    EXPECT_FALSE(renderer.writePng(stage, "/nonexistent-dir/out.png", 40, 20, &error));
-    EXPECT_NE(error.find("/nonexistent-dir/out.png"), std::string::npos) << error;
+    auto failed = renderer.writePng(stage, "/nonexistent-dir/out.png", 40, 20);
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.message().find("/nonexistent-dir/out.png"), std::string::npos) << failed.message();
 }
 
 TEST(ShapeHitTest, TestsTheShapeNotItsBox)

@@ -16,7 +16,7 @@ status=0
 while IFS= read -r file; do
     rel=${file#"$out"/}
     if ! cmp -s "$file" "$assets/$rel"; then
-        echo "assets/$rel differs from what make_promotion writes; regenerate with: make_promotion assets $3 $4"
+        echo "assets/$rel differs from what make_promotion writes; rebuild and run: ninja regenerate_make_promotion"
         status=1
     fi
 done < <(find "$out" -type f | sort)

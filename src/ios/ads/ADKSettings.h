@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ios {
+
+// What the advertising client serves without a network: house
+// advertisements for our own games, drawn into assets/ads/ (one folder per
+// game), and which units fill and which fail.
+//
+// The defaults are assets/ads/ads.json; $XDG_CONFIG_HOME/trandle/ads.json
+// may set "banner" and "fullScreen" ("fill" or "fail") and, per unit
+// identifier, "units": { "<unit id>": "fill" | "fail" }. A unit's own entry
+// wins over its format's. A unit that fills shows the house advertisement
+// its identifier picks: the same identifier always picks the same game.
+class ADKSettings {
+public:
+    enum class Format { Banner, FullScreen };
+    enum class Fill { Fill, Fail };
+
+    // Reads the catalogue in adsFolder and then, when it exists, the user's
+    // file. On a fault returns nothing and sets error to "<file>: <what is
+    // wrong>".
+    static std::optional<ADKSettings> load(const std::filesystem::path& adsFolder,
+                                           const std::filesystem::path& userFile, std::string& error);
+
+    // The settings the client uses. The first call loads them from the
+    // assets folder and the user's config folder; a broken user file is
+    // reported on the log once and the defaults serve; broken defaults
+    // leave every unit failing.
+    static const ADKSettings& current();
+    // Replaces the settings the client uses (tests, start-up); nothing
+    // makes the next current() load them again.
+    static void setCurrent(std::optional<ADKSettings> settings);
+    // Where current() looks: the assets folder (holding ads/) and the
+    // user's file. Start-up sets the assets folder; the user's file follows
+    // XDG_CONFIG_HOME (or ~/.config) when current() first loads.
+    static void setAssetsFolder(const std::filesystem::path& folder);
+    static std::filesystem::path userFile();
+
+    bool fills(Format format, const std::string& unitId) const;
+    // The picture of the unit's house advertisement for a banner of the
+    // given size in points, or a full screen of that shape; nothing when
+    // the unit has no identifier or the catalogue no game or no picture of
+    // that size.
+    std::optional<std::filesystem::path> creative(Format format, const std::string& unitId,
+                                                  double width, double height) const;
+
+    const std::vector<std::string>& houseAds() const { return m_houseAds; }
+
+private:
+    std::filesystem::path m_folder;
+    std::vector<std::string> m_houseAds;
+    Fill m_banner = Fill::Fill;
+    Fill m_fullScreen = Fill::Fill;
+    std::map<std::string, Fill> m_units;
+};
+
+}
