@@ -3,11 +3,14 @@
 #include "app/LoggingUrlOpener.h"
 #include "app/XdgUrlOpener.h"
 #include "game/GameClasses.h"
+#include "game/GameSettings.h"
+#include "runtime/player/AssetsRoot.h"
 #include "runtime/anim/AnimationLoader.h"
 #include "runtime/script/Log.h"
 #include "runtime/script/Math.h"
 #include "runtime/timeline/ClassRegistry.h"
 #include "runtime/timeline/Library.h"
+#include "runtime/player/LibrarySounds.h"
 #include "runtime/timeline/SymbolInstantiator.h"
 
 #include <algorithm>
@@ -76,6 +79,10 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
         return nullptr;
     }
 
+    // The game's settings: the defaults in assets/, then the user's own.
+    if (!GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
+        return nullptr;
+
     std::unique_ptr<GameSession> session(new GameSession());
     installServices(options, std::move(services));
     startPlatform(options);
@@ -90,7 +97,7 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     for (const auto& [id, symbol] : file.symbols)
         library.add(symbol);
     library.setDocumentId(file.documentSymbol);
-    library.connectSounds();
+    runtime::LibrarySounds::connect(library);
 
     session->m_renderer.setBackground(file.background);
     runtime::PlayerOptions playerOptions;

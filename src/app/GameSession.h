@@ -12,7 +12,8 @@
 namespace app {
 
 // The composition root: the one place where the program is put together.
-// GameSession::start makes, in this order,
+// GameSession::start reads the game's settings (GameSettings: the defaults
+// in assets/game/, then the user's file), then makes, in this order,
 //   1. the process-wide services: the audio backend and the URL opener
 //      (installServices),
 //   2. the platform stand-in's objects (startPlatform),
