@@ -5,15 +5,16 @@
 
 namespace ios {
 
-// What a platform call reports when it fails: the service that failed, its
-// code and a sentence for the log. Completion handlers receive a
-// `NSErrorPtr` that is null on success.
+// What went wrong in an operation that reports failure to a delegate or a
+// completion handler: a domain, a code within it and a description for
+// people.
 struct NSError {
     std::string domain;
     long code = 0;
     std::string localizedDescription;
 };
 
+// Completion handlers receive a `NSErrorPtr` that is null on success.
 using NSErrorPtr = std::shared_ptr<const NSError>;
 
 inline NSErrorPtr makeError(std::string domain, long code, std::string description)

@@ -58,7 +58,13 @@ void readPlatformSettings()
         if (it->is_string())
             UIDevice::currentDevice().setSystemVersion(it->get<std::string>());
         else
-            NSLog("%s: systemVersion: should be a text such as \"6.1\"; the default stays", path.c_str());
+            NSLog("%s: systemVersion: should be a text such as \"6.0\"; the default stays", path.c_str());
+    }
+    if (auto it = settings.find("network"); it != settings.end()) {
+        if (it->is_string() && (*it == "on" || *it == "off"))
+            UIDevice::currentDevice().setNetworkAvailable(*it == "on");
+        else
+            NSLog("%s: network: should be \"on\" or \"off\"; the device keeps its network", path.c_str());
     }
 }
 
