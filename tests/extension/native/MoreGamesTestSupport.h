@@ -8,6 +8,7 @@
 #include "extension/native/ANExtension.h"
 #include "extension/native/Extensions/GameConfig.h"
 #include "extension/native/Extensions/PopUpTableViewTemplate.h"
+#include "extension/native/Extensions/UMTableViewCell.h"
 #include "extension/native/Extensions/UMTableViewTemplate.h"
 #include "ios/UINavigationController.h"
 #include "runtime/events/StatusEvent.h"
