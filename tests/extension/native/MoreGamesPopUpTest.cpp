@@ -219,7 +219,7 @@ TEST_F(MoreGamesTest, ViewMoreOpensTheFullListWithOnePauseAndBackRestoresTheGame
     auto gameRoot = app().gameViewController();
     auto shown = popup();
     ASSERT_TRUE(shown);
-    tap(*shown->buttonAtIndex(1), { 10, 10 });
+    tap(*popupButton(1), { 10, 10 });
     EXPECT_FALSE(app().visibleAlert());
     ASSERT_TRUE(fullList());
     EXPECT_FALSE(app().showsStage());
@@ -249,7 +249,7 @@ TEST_F(MoreGamesTest, BackClosesThePopUpAndNothingMore)
     saveOnlineParameters(R"({"popup_promotion": "on"})");
     start();
     ASSERT_TRUE(popup());
-    tap(*popup()->buttonAtIndex(0), { 10, 10 });
+    tap(*popupButton(0), { 10, 10 });
     frames();
     EXPECT_FALSE(app().visibleAlert());
     EXPECT_FALSE(fullList());

@@ -69,6 +69,13 @@ struct MoreGamesTest : IosTest {
         return navigation ? std::dynamic_pointer_cast<native::UMTableViewTemplate>(navigation->topViewController()) : nullptr;
     }
 
+    // A button of the pop-up, laid out where the player sees it.
+    std::shared_ptr<ios::UIButton> popupButton(int index)
+    {
+        popup()->layoutForScreen(ios::UIScreen::mainScreen().landscapeSize());
+        return popup()->buttonAtIndex(index);
+    }
+
     // Runs the main-thread queue a few times, as frames would.
     void frames(int n = 20)
     {
