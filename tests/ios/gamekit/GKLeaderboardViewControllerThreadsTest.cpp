@@ -7,6 +7,8 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
+
 using namespace ios;
 
 namespace {
@@ -33,6 +35,7 @@ protected:
             std::string name = "Player " + std::to_string(i + 1);
             store.report({ category, "p" + std::to_string(i), name, 1000 + 250 * ((i * 7) % others) }, nullptr);
         }
+        store.report({ category, "top", "Quorvel", 4294967295 }, nullptr);
         auto player = GKLocalPlayer::localPlayer();
         store.report({ category, player->playerID(), player->alias(), 2600 }, nullptr);
         store.waitUntilIdle();
@@ -67,7 +70,9 @@ TEST_F(LeaderboardScreenThreadsTest, ListsEachPlayersBestScoreWithTheLocalPlayer
     ASSERT_TRUE(controller->isViewLoaded());
 
     const auto& entries = controller->entries();
-    ASSERT_EQ(entries.size(), 13u);
+    ASSERT_EQ(entries.size(), 14u);
+    EXPECT_EQ(entries[0].alias, "Quorvel");
+    EXPECT_EQ(entries[0].value, 4294967295);
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].rank, int(i) + 1);
         if (i > 0) {
@@ -84,14 +89,18 @@ TEST_F(LeaderboardScreenThreadsTest, ListsEachPlayersBestScoreWithTheLocalPlayer
     CGPoint other = rowCentre(*controller, controller->localPlayerRow() + 1);
     EXPECT_NE(picture.rgb(int(local.x), int(local.y)), picture.rgb(int(other.x), int(other.y)));
 
-    // A picture at the phone's two pixels a point, to look at.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 640);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 2, 2);
-    UIApplication::sharedApplication()->drawViews(cr);
-    cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(surface, "leaderboard-screen.png"), CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(surface);
+    // With TRANDLE_PICTURE_DIR set, a picture at the phone's two pixels a
+    // point, to look at.
+    if (const char* folder = std::getenv("TRANDLE_PICTURE_DIR")) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 640);
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, 2, 2);
+        UIApplication::sharedApplication()->drawViews(cr);
+        cairo_destroy(cr);
+        std::filesystem::path file = std::filesystem::path(folder) / "leaderboard-screen.png";
+        EXPECT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+    }
 }
 
 TEST_F(LeaderboardScreenThreadsTest, TheListScrollsAndDoneTellsTheDelegate)
@@ -102,7 +111,7 @@ TEST_F(LeaderboardScreenThreadsTest, TheListScrollsAndDoneTellsTheDelegate)
     auto controller = present(delegate);
     auto& app = *UIApplication::sharedApplication();
     auto list = controller->listView();
-    EXPECT_EQ(list->contentSize().height, 21 * GKLeaderboardViewController::rowHeight);
+    EXPECT_EQ(list->contentSize().height, 22 * GKLeaderboardViewController::rowHeight);
     EXPECT_TRUE(list->canScroll());
 
     EXPECT_TRUE(app.wheel({ 240, 200 }, 0, -3));
