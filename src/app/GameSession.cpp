@@ -4,6 +4,7 @@
 #include "app/XdgUrlOpener.h"
 #include "game/GameClasses.h"
 #include "game/GameSettings.h"
+#include "game/quorvel_fla/TimelineClasses.h"
 #include "runtime/player/AssetsRoot.h"
 #include "runtime/anim/AnimationLoader.h"
 #include "runtime/script/Log.h"
@@ -50,6 +51,7 @@ void GameSession::registerExtensions()
 void GameSession::registerGameClasses()
 {
     GameClasses::registerAll();
+    quorvel_fla::TimelineClasses::registerAll();
 }
 
 GameSession::~GameSession()
