@@ -43,8 +43,8 @@ void addTitle(AnimationFile& file)
         .at(14, {});
     file.add("titleFlying", flying);
 
-    // The title at rest.
-    Clip still(1);
+    // The title at rest; its second frame is the same, never reached.
+    Clip still(2);
     still.bind(fla("_543fr4ed_24"));
     still.layer("title").place("titleText").named("title");
     file.add("titleStill", still);
