@@ -5,6 +5,17 @@
 
 namespace app {
 
+FrameLoop::FrameLoop(runtime::Player& player, Platform& platform, const runtime::Renderer& renderer)
+    : m_player(player), m_platform(platform), m_renderer(renderer)
+{
+    m_player.setRenderCallback([this](runtime::Stage& stage) { m_platform.present(stage, m_renderer); });
+}
+
+FrameLoop::~FrameLoop()
+{
+    m_player.setRenderCallback(nullptr);
+}
+
 bool FrameLoop::deliver(const PlatformEvent& event)
 {
     using Kind = PlatformEvent::Kind;
@@ -13,19 +24,20 @@ bool FrameLoop::deliver(const PlatformEvent& event)
         return false;
     case Kind::PointerDown:
     case Kind::PointerUp:
-    case Kind::PointerMove: {
-        const runtime::Stage& stage = *m_player.stage();
-        runtime::Matrix toStage = runtime::Renderer::stageTransform(stage, m_platform.screenWidth(), m_platform.screenHeight()).inverted();
-        runtime::Point p = toStage.apply({ event.x, event.y });
-        m_pointerSeen = true;
-        m_pointerX = p.x;
-        m_pointerY = p.y;
+    case Kind::PointerMove:
+    case Kind::PointerWheel: {
+        using Pointer = runtime::PointerInput::Kind;
+        runtime::PointerInput input { Pointer::Move, event.x, event.y, event.wheelX, event.wheelY };
         if (event.kind == Kind::PointerDown)
-            m_player.postMouseDown(p.x, p.y);
+            input.kind = Pointer::Down;
         else if (event.kind == Kind::PointerUp)
-            m_player.postMouseUp(p.x, p.y);
-        else
-            m_player.postMouseMove(p.x, p.y);
+            input.kind = Pointer::Up;
+        else if (event.kind == Kind::PointerWheel)
+            input.kind = Pointer::Wheel;
+        m_player.postPointer(input);
+        m_pointerSeen = true;
+        m_pointerX = event.x;
+        m_pointerY = event.y;
         break;
     }
     case Kind::KeyDown:
@@ -52,6 +64,10 @@ void FrameLoop::run(uint64_t frameLimit)
     while (true) {
         events.clear();
         m_platform.pollEvents(events);
+        // The window may have been resized: the screen keeps its points,
+        // its pixels change.
+        double pixelsPerPoint = m_platform.pixelsPerPoint();
+        m_player.setScreen(m_platform.screenWidth() / pixelsPerPoint, m_platform.screenHeight() / pixelsPerPoint, pixelsPerPoint);
         for (const auto& event : events) {
             if (!deliver(event))
                 return;
@@ -59,9 +75,10 @@ void FrameLoop::run(uint64_t frameLimit)
         uint64_t before = m_player.frameCount();
         double untilNext = m_player.tick();
         if (m_player.frameCount() != before) {
-            m_platform.present(*m_player.stage(), m_renderer);
-            if (m_pointerSeen)
-                m_platform.setCursor(m_player.input().handCursorAt(m_pointerX, m_pointerY) ? Cursor::Hand : Cursor::Arrow);
+            if (m_pointerSeen) {
+                runtime::Point p = m_player.screenToStage(m_pointerX, m_pointerY);
+                m_platform.setCursor(m_player.input().handCursorAt(p.x, p.y) ? Cursor::Hand : Cursor::Arrow);
+            }
             if (frameLimit && m_player.frameCount() >= frameLimit)
                 return;
         }

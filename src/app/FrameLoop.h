@@ -11,14 +11,19 @@ class Renderer;
 
 namespace app {
 
-// Drives a player on a platform: hands the platform's input to the player
-// (pointer positions mapped from the screen to the stage), runs each frame
-// when it falls due, shows it, keeps the cursor a hand over buttons, and
-// waits for the next frame.
+// Drives a player on a platform on the real clock: hands the platform's
+// input to the player (pointer positions at screen points, which the
+// player's pointer hook sees before the stage), runs each frame when it
+// falls due, has the platform show it in the player's render phase, keeps
+// the cursor a hand over buttons, and waits for the next frame.
 class FrameLoop {
 public:
-    FrameLoop(runtime::Player& player, Platform& platform, const runtime::Renderer& renderer)
-        : m_player(player), m_platform(platform), m_renderer(renderer) { }
+    // Sets the player's render callback to the platform's present for the
+    // loop's life.
+    FrameLoop(runtime::Player& player, Platform& platform, const runtime::Renderer& renderer);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     // Runs until the platform asks to quit or, when frameLimit is not 0,
     // until the player has run that many frames.

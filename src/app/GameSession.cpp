@@ -1,18 +1,62 @@
 #include "app/GameSession.h"
 
-#include "runtime/timeline/ClassRegistry.h"
-#include "runtime/timeline/Library.h"
+#include "app/LoggingUrlOpener.h"
+#include "app/XdgUrlOpener.h"
+#include "game/GameClasses.h"
+#include "runtime/anim/AnimationLoader.h"
 #include "runtime/script/Log.h"
 #include "runtime/script/Math.h"
-#include "runtime/timeline/MovieClip.h"
-#include "runtime/anim/AnimationLoader.h"
+#include "runtime/timeline/ClassRegistry.h"
+#include "runtime/timeline/Library.h"
+#include "runtime/timeline/SymbolInstantiator.h"
 
 #include <algorithm>
 #include <filesystem>
 
 namespace app {
 
-std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime::Clock::Mode clock, std::string& error)
+void GameSession::installServices(const Options& options, Services services)
+{
+    runtime::AudioBackend::setCurrent(std::move(services.audio));
+    auto opener = std::move(services.urlOpener);
+    if (!opener && options.mode == Options::Mode::Window) {
+        auto desktop = std::make_shared<XdgUrlOpener>();
+        if (!desktop->programFound())
+            runtime::trace("navigateToURL: " + desktop->program() + " is not installed (Debian package xdg-utils); web pages will not open");
+        opener = desktop;
+    } else if (!opener) {
+        opener = std::make_shared<LoggingUrlOpener>();
+    }
+    runtime::UrlOpener::setCurrent(std::move(opener));
+}
+
+void GameSession::startPlatform(const Options&)
+{
+    // The platform stand-in's objects (application, screen, key window and
+    // the services behind the extension) are made here, before the
+    // extension that talks to them is registered.
+}
+
+void GameSession::registerExtensions()
+{
+    // The native half of the extension registers its initializers with
+    // runtime::ExtensionRegistry here, before the document's constructor
+    // creates the extension context.
+}
+
+void GameSession::registerGameClasses()
+{
+    GameClasses::registerAll();
+}
+
+GameSession::~GameSession()
+{
+    // Stop the sounds and forget the opener before the session's objects go.
+    runtime::AudioBackend::setCurrent(nullptr);
+    runtime::UrlOpener::setCurrent(nullptr);
+}
+
+std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime::Clock::Mode clock, std::string& error, Services services)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -32,6 +76,12 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
         return nullptr;
     }
 
+    std::unique_ptr<GameSession> session(new GameSession());
+    installServices(options, std::move(services));
+    startPlatform(options);
+    registerExtensions();
+    registerGameClasses();
+
     if (options.seed)
         runtime::Math::seed(*options.seed);
 
@@ -42,7 +92,6 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     library.setDocumentId(file.documentSymbol);
     library.connectSounds();
 
-    std::unique_ptr<GameSession> session(new GameSession());
     session->m_renderer.setBackground(file.background);
     runtime::PlayerOptions playerOptions;
     playerOptions.stageWidth = file.stageWidth;
@@ -50,41 +99,32 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     playerOptions.frameRate = file.frameRate;
     playerOptions.clock = clock;
     session->m_player = std::make_unique<runtime::Player>(playerOptions);
+    // The device screen, in points, that pointer input and the overlay use.
+    const Device& device = options.device;
+    session->m_player->setScreen(device.width, device.height, device.pixelScale);
+    session->m_renderer.setScreenSize(device.width, device.height);
     // The whole file is read before the document starts, so scripts that
     // ask how much has loaded see all of it.
     uint32_t loadedBytes = static_cast<uint32_t>(std::min<size_t>(file.bytes, UINT32_MAX));
     session->m_player->loaderInfo()->setProgress(loadedBytes, loadedBytes);
 
-    // The document is an object of the class the file binds to its main
-    // timeline; a file whose document has no class of its own plays as a
-    // plain clip.
-    // FIXME: register the game's classes (zombie and the symbol classes)
-    // before this lookup once the game layer offers its registration
-    // function; until then the game's document plays as its timeline alone.
-    const runtime::ClassBinding* binding = documentSymbol->className.empty()
-        ? nullptr
-        : runtime::ClassRegistry::instance().find(documentSymbol->className);
-    runtime::DisplayObjectPtr document;
-    std::function<void()> construct = [] { };
-    if (binding) {
-        auto object = std::dynamic_pointer_cast<runtime::DisplayObject>(binding->allocate());
-        if (!object) {
-            error = options.anim + ": the document class " + documentSymbol->className + " is not a display object";
-            return nullptr;
-        }
-        if (binding->attach)
-            binding->attach(*object, documentSymbol);
-        if (binding->construct)
-            construct = [binding, raw = object.get()] { binding->construct(*raw); };
-        document = object;
-    } else {
-        if (!documentSymbol->className.empty())
-            runtime::trace("the document class " + documentSymbol->className + " is not part of this program; its timeline plays alone");
-        auto clip = std::make_shared<runtime::MovieClip>();
-        clip->setDefinition(documentSymbol);
-        document = clip;
+    // The document is built as any symbol is: an object of the class the
+    // file binds to the main timeline, or a plain clip when the program has
+    // no such class. It joins the stage before its constructor runs.
+    runtime::SymbolInstantiator::Instance document;
+    try {
+        document = runtime::SymbolInstantiator::allocate(documentSymbol);
+    } catch (const std::exception& failure) {
+        error = options.anim + ": the document cannot be built: " + failure.what();
+        return nullptr;
     }
-    session->m_player->setDocument(document, construct);
+    if (!document.object) {
+        error = options.anim + ": the document symbol is not a display object";
+        return nullptr;
+    }
+    if (!documentSymbol->className.empty() && !document.binding)
+        runtime::trace("the document class " + documentSymbol->className + " is not part of this program; its timeline plays alone");
+    session->m_player->setDocument(document.object, [document] { document.construct(); });
     return session;
 }
 

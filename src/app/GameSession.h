@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Options.h"
+#include "runtime/media/AudioBackend.h"
+#include "runtime/media/UrlOpener.h"
 #include "runtime/player/Player.h"
 #include "runtime/render/Renderer.h"
 
@@ -9,20 +11,53 @@
 
 namespace app {
 
-// The game ready to run: the animation file loaded into the library, a
-// player with the stage of the file's size and frame rate, and the
-// document constructed on it. The same for the window and headless runs.
+// The composition root: the one place where the program is put together.
+// GameSession::start makes, in this order,
+//   1. the process-wide services: the audio backend and the URL opener
+//      (installServices),
+//   2. the platform stand-in's objects (startPlatform),
+//   3. the native half of the extension, registered with the runtime's
+//      ExtensionRegistry (registerExtensions),
+//   4. the game's classes in the ClassRegistry (registerGameClasses),
+//   5. the library from the animation file, the player with the stage of
+//      the file's size and frame rate on the device screen, and the
+//      document, built from its symbol by the SymbolInstantiator and
+//      constructed on the stage.
+// The same for the window, headless runs and tests; each step is a
+// function of its own in GameSession.cpp. The session uninstalls the
+// services when it ends.
 class GameSession {
 public:
-    // Loads the file the options name and starts the document. Returns null
-    // and says why in error (naming the file) when the file cannot be used.
-    static std::unique_ptr<GameSession> start(const Options& options, runtime::Clock::Mode clock, std::string& error);
+    // What the caller brings: the window its SDL audio, tests their
+    // recording doubles.
+    struct Services {
+        // Null: the game is silent.
+        std::shared_ptr<runtime::AudioBackend> audio;
+        // Null: the desktop opener (XdgUrlOpener) in the window, one that
+        // only logs in headless runs.
+        std::shared_ptr<runtime::UrlOpener> urlOpener;
+    };
+
+    // Puts the program together for the options and starts the document.
+    // Returns null and says why in error (naming the file) when the
+    // animation file cannot be used.
+    static std::unique_ptr<GameSession> start(const Options& options, runtime::Clock::Mode clock, std::string& error, Services services = {});
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     runtime::Player& player() { return *m_player; }
     const runtime::Renderer& renderer() const { return m_renderer; }
+    // Where a layer over the stage plugs in its drawing (setOverlay).
+    runtime::Renderer& renderer() { return m_renderer; }
 
 private:
     GameSession() = default;
+
+    static void installServices(const Options& options, Services services);
+    static void startPlatform(const Options& options);
+    static void registerExtensions();
+    static void registerGameClasses();
 
     std::unique_ptr<runtime::Player> m_player;
     runtime::Renderer m_renderer;

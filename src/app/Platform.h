@@ -10,13 +10,18 @@ class Stage;
 
 namespace app {
 
-// Input the platform gathered, with pointer positions in the pixels of the
-// device screen (the surface the stage is drawn on).
+// Input the platform gathered, with pointer positions in the points of the
+// device screen (its pixels divided by Platform::pixelsPerPoint). A press
+// is followed by its drag (moves) and its release.
 struct PlatformEvent {
-    enum class Kind { Quit, PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, FocusGained, FocusLost };
+    enum class Kind { Quit, PointerDown, PointerUp, PointerMove, PointerWheel, KeyDown, KeyUp, FocusGained, FocusLost };
     Kind kind = Kind::Quit;
     double x = 0;
     double y = 0;
+    // PointerWheel: steps turned, positive to the right and away from the
+    // user.
+    double wheelX = 0;
+    double wheelY = 0;
     uint32_t keyCode = 0; // the runtime's key code
 };
 
@@ -35,7 +40,10 @@ public:
     // The size in pixels of the surface the stage is drawn on now.
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
-    // Draws the stage and shows it.
+    // How many of those pixels make a point of the device screen now.
+    virtual double pixelsPerPoint() const { return 1; }
+    // Draws the frame (the stage and its overlay, Renderer::render) and
+    // shows it. Called from the player's render phase.
     virtual void present(const runtime::Stage& stage, const runtime::Renderer& renderer) = 0;
     virtual void setCursor(Cursor cursor) = 0;
     // Lets ms milliseconds pass before the next frame.

@@ -107,8 +107,13 @@ void SdlWindowPlatform::toScreen(int windowX, int windowY, double& x, double& y)
     SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
     double px = windowX * static_cast<double>(m_drawableWidth) / std::max(windowWidth, 1);
     double py = windowY * static_cast<double>(m_drawableHeight) / std::max(windowHeight, 1);
-    x = px - m_screen.x;
-    y = py - m_screen.y;
+    x = (px - m_screen.x) / pixelsPerPoint();
+    y = (py - m_screen.y) / pixelsPerPoint();
+}
+
+double SdlWindowPlatform::pixelsPerPoint() const
+{
+    return m_screen.width > 0 && m_device.width > 0 ? static_cast<double>(m_screen.width) / m_device.width : 1;
 }
 
 void SdlWindowPlatform::pollEvents(std::vector<PlatformEvent>& events)
@@ -131,6 +136,16 @@ void SdlWindowPlatform::pollEvents(std::vector<PlatformEvent>& events)
             out.kind = PlatformEvent::Kind::PointerMove;
             toScreen(e.motion.x, e.motion.y, out.x, out.y);
             break;
+        case SDL_MOUSEWHEEL: {
+            out.kind = PlatformEvent::Kind::PointerWheel;
+            double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            out.wheelX = e.wheel.x * flip;
+            out.wheelY = e.wheel.y * flip;
+            int windowX = 0, windowY = 0;
+            SDL_GetMouseState(&windowX, &windowY);
+            toScreen(windowX, windowY, out.x, out.y);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             out.keyCode = runtimeKeyCode(e.key.keysym.sym);

@@ -28,6 +28,7 @@ public:
     void pollEvents(std::vector<PlatformEvent>& events) override;
     int screenWidth() const override { return m_screen.width; }
     int screenHeight() const override { return m_screen.height; }
+    double pixelsPerPoint() const override;
     void present(const runtime::Stage& stage, const runtime::Renderer& renderer) override;
     void setCursor(Cursor cursor) override;
     void wait(double ms) override;
@@ -37,7 +38,7 @@ private:
     // Places the screen in the window's drawable area and makes the
     // surfaces match its size.
     void layout();
-    // A window position (in window points) in screen pixels.
+    // A window position (in the window system's units) in screen points.
     void toScreen(int windowX, int windowY, double& x, double& y) const;
 
     Device m_device;

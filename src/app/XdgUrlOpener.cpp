@@ -4,7 +4,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -59,6 +62,25 @@ std::string printable(const std::string& url)
     }
     return text;
 }
+}
+
+bool XdgUrlOpener::programFound() const
+{
+    if (m_program.find('/') != std::string::npos)
+        return ::access(m_program.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "";
+    while (true) {
+        size_t colon = dirs.find(':');
+        std::string_view dir = dirs.substr(0, colon);
+        // An empty entry is the current folder.
+        std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + m_program;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return true;
+        if (colon == std::string_view::npos)
+            return false;
+        dirs.remove_prefix(colon + 1);
+    }
 }
 
 void XdgUrlOpener::open(const std::string& url, const std::string&)

@@ -16,6 +16,10 @@ public:
     // program is looked up on PATH unless it holds a slash.
     explicit XdgUrlOpener(std::string program = "xdg-open") : m_program(std::move(program)) { }
 
+    // Whether the program is there to start: an executable file on PATH,
+    // or at its own path when it holds a slash.
+    bool programFound() const;
+    const std::string& program() const { return m_program; }
     // The window name has no meaning for a desktop browser and is ignored.
     void open(const std::string& url, const std::string& window) override;
 

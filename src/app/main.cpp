@@ -3,11 +3,10 @@
 
 #include "app/FrameLoop.h"
 #include "app/GameSession.h"
-#include "app/HeadlessPlatform.h"
 #include "app/Options.h"
 #include "app/SdlAudioBackend.h"
 #include "app/SdlWindowPlatform.h"
-#include "runtime/media/AudioBackend.h"
+#include "runtime/player/HeadlessDriver.h"
 
 #include <SDL.h>
 
@@ -24,8 +23,9 @@ int runHeadless(const app::Options& options)
         return 1;
     }
     const app::Device& device = options.device;
-    app::HeadlessPlatform platform(device.pixelWidth(), device.pixelHeight());
-    app::FrameLoop(session->player(), platform, session->renderer()).run(static_cast<uint64_t>(options.frames));
+    // Frames are stepped on the virtual clock exactly as the tests step
+    // them; nothing is drawn until the screenshot.
+    runtime::HeadlessDriver(session->player()).step(options.frames);
     if (!options.screenshot.empty()) {
         auto written = session->renderer().writePng(*session->player().stage(), options.screenshot, device.pixelWidth(), device.pixelHeight());
         if (!written) {
@@ -46,20 +46,18 @@ int runWindow(const app::Options& options)
     }
     // Sounds are a pleasure, not a need: without a device the game plays
     // on in silence.
+    app::GameSession::Services services;
     std::string audioError;
-    if (auto audio = app::SdlAudioBackend::open(audioError))
-        runtime::AudioBackend::setCurrent(audio);
-    else
+    services.audio = app::SdlAudioBackend::open(audioError);
+    if (!services.audio)
         std::cerr << "trandle: no audio device (" << audioError << "); the game runs silent\n";
 
-    auto session = app::GameSession::start(options, runtime::Clock::Mode::Real, error);
+    auto session = app::GameSession::start(options, runtime::Clock::Mode::Real, error, std::move(services));
     if (!session) {
         std::cerr << "trandle: " << error << "\n";
         return 1;
     }
     app::FrameLoop(session->player(), *window, session->renderer()).run();
-    // Stop the sounds before the session's objects go.
-    runtime::AudioBackend::setCurrent(nullptr);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 #include "runtime/script/Function.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/player/HeadlessDriver.h"
 #include "runtime/timeline/MovieClip.h"
 #include "support/RecordingAudioBackend.h"
 #include "runtime/display/SimpleButton.h"
@@ -53,26 +54,18 @@ class FixturePlay : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AudioBackend::setCurrent(audio);
         app::Options options;
         options.mode = app::Options::Mode::Headless;
         options.anim = fixture;
         std::string error;
-        session = app::GameSession::start(options, Clock::Mode::Virtual, error);
+        session = app::GameSession::start(options, Clock::Mode::Virtual, error, { audio, nullptr });
         ASSERT_TRUE(session) << error;
+        driver = std::make_unique<HeadlessDriver>(player());
         main = std::dynamic_pointer_cast<MovieClip>(player().document());
         ASSERT_TRUE(main);
     }
-    void TearDown() override { AudioBackend::setCurrent(nullptr); }
-
     Player& player() { return session->player(); }
-    void step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Clock::instance().advanceFrame(player().stage()->frameRate());
-            player().runFrame();
-        }
-    }
+    void step(int frames = 1) { driver->step(frames); }
     Frame frame() { return Frame(*session, player()); }
     int beeps() const
     {
@@ -84,6 +77,7 @@ protected:
 
     std::shared_ptr<RecordingAudioBackend> audio = std::make_shared<RecordingAudioBackend>();
     std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<HeadlessDriver> driver;
     MovieClipPtr main;
 };
 

@@ -1,7 +1,6 @@
-#include "app/FrameLoop.h"
 #include "app/GameSession.h"
-#include "app/HeadlessPlatform.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/player/HeadlessDriver.h"
 
 #include "support/PixelPicture.h"
 
@@ -53,8 +52,7 @@ TEST(HeadlessRun, RunsTheFixtureAndWritesItsLastFrameAsAPicture)
     EXPECT_EQ(session->player().loaderInfo()->bytesLoaded(), fileSize) << "the whole file is loaded before the document starts";
     EXPECT_EQ(session->player().loaderInfo()->bytesTotal(), fileSize);
 
-    HeadlessPlatform platform(options.device.pixelWidth(), options.device.pixelHeight());
-    FrameLoop(session->player(), platform, session->renderer()).run(60);
+    runtime::HeadlessDriver(session->player()).step(60);
     EXPECT_EQ(session->player().frameCount(), 60u);
 
     auto document = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(session->player().document());

@@ -1,6 +1,8 @@
 #include "app/XdgUrlOpener.h"
 #include "runtime/script/Log.h"
 
+#include "app/FakeOpener.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,39 +15,6 @@ using namespace runtime;
 using namespace app;
 namespace fs = std::filesystem;
 
-namespace {
-// A stand-in for xdg-open that writes its argument count and arguments, one
-// per line, beside itself.
-class FakeOpener {
-public:
-    FakeOpener()
-    {
-        char pattern[] = "/tmp/trandle-open-XXXXXX";
-        dir = mkdtemp(pattern);
-        program = dir / "fake-open";
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n";
-        fs::permissions(program, fs::perms::owner_all);
-    }
-    ~FakeOpener() { fs::remove_all(dir); }
-
-    // What the program was given, once it has run; empty when it did not run
-    // within the time allowed.
-    std::string output(std::chrono::milliseconds wait) const
-    {
-        fs::path out = program.string() + ".out";
-        auto until = std::chrono::steady_clock::now() + wait;
-        while (!fs::exists(out) && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path dir;
-    fs::path program;
-};
-}
 
 TEST(XdgUrlOpener, RefusesAddressesItMustNotOpen)
 {

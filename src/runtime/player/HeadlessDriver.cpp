@@ -26,7 +26,13 @@ DisplayObjectPtr searchByName(const DisplayObjectContainer& container, std::stri
 }
 
 HeadlessDriver::HeadlessDriver(PlayerOptions options)
-    : m_player(virtualClock(options))
+    : m_ownPlayer(std::make_unique<Player>(virtualClock(options)))
+    , m_player(*m_ownPlayer)
+{
+}
+
+HeadlessDriver::HeadlessDriver(Player& player)
+    : m_player(player)
 {
 }
 
@@ -61,6 +67,26 @@ void HeadlessDriver::keyDown(uint32_t keyCode)
 void HeadlessDriver::keyUp(uint32_t keyCode)
 {
     m_player.postKeyUp(keyCode);
+}
+
+void HeadlessDriver::screenPress(double x, double y)
+{
+    m_player.postPointer({ PointerInput::Kind::Down, x, y });
+}
+
+void HeadlessDriver::screenMove(double x, double y)
+{
+    m_player.postPointer({ PointerInput::Kind::Move, x, y });
+}
+
+void HeadlessDriver::screenRelease(double x, double y)
+{
+    m_player.postPointer({ PointerInput::Kind::Up, x, y });
+}
+
+void HeadlessDriver::screenWheel(double x, double y, double dx, double dy)
+{
+    m_player.postPointer({ PointerInput::Kind::Wheel, x, y, dx, dy });
 }
 
 void HeadlessDriver::press(double stageX, double stageY)

@@ -7,13 +7,19 @@
 
 namespace runtime {
 
-// Runs a Player without a window on the virtual clock, for tests and tools:
-// steps frames, lets time pass, injects keys and pointer presses and reads
-// the display list. Injected input is queued like the window's and reaches
-// the scripts in the input phase of the next frame.
+// Runs a Player without a window on the virtual clock, for tests, tools
+// and `trandle --headless`: steps frames, lets time pass, injects keys and
+// pointer input and reads the display list. Injected input is queued like
+// the window's and reaches the scripts in the input phase of the next
+// frame.
 class HeadlessDriver {
 public:
+    // Drives a player of its own, made with the options on the virtual
+    // clock.
     explicit HeadlessDriver(PlayerOptions options = {});
+    // Drives a player made elsewhere (the application's), which must run on
+    // the virtual clock; the player outlives the driver.
+    explicit HeadlessDriver(Player& player);
 
     Player& player() { return m_player; }
     Stage& stage() { return *m_player.stage(); }
@@ -26,6 +32,16 @@ public:
 
     void keyDown(uint32_t keyCode);
     void keyUp(uint32_t keyCode);
+
+    // Pointer input at screen points, as the window reports it: the
+    // player's pointer hook sees it before the stage (Player::postPointer).
+    void screenPress(double x, double y);
+    void screenMove(double x, double y);
+    void screenRelease(double x, double y);
+    // The wheel turned by dx, dy steps with the pointer at x, y.
+    void screenWheel(double x, double y, double dx, double dy);
+
+    // Pointer input straight at stage coordinates, past any hook.
     void press(double stageX, double stageY);
     void release(double stageX, double stageY);
     // A press and a release at the same point, delivered in one frame.
@@ -42,7 +58,8 @@ public:
     std::shared_ptr<T> find(std::string_view path) const { return std::dynamic_pointer_cast<T>(find(path)); }
 
 private:
-    Player m_player;
+    std::unique_ptr<Player> m_ownPlayer;
+    Player& m_player;
 };
 
 }

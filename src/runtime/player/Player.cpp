@@ -5,6 +5,7 @@
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/player/NativeApplication.h"
 #include "runtime/player/Timers.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/script/ScriptTrap.h"
 
 #include <algorithm>
@@ -83,10 +84,12 @@ void Player::deliverInput()
     for (const auto& input : batch) {
         switch (input.kind) {
         case InputEvent::Kind::KeyDown:
-            m_input.keyDown(input.keyCode);
+            if (!m_keyFilter || m_keyFilter(input.keyCode, true))
+                m_input.keyDown(input.keyCode);
             break;
         case InputEvent::Kind::KeyUp:
-            m_input.keyUp(input.keyCode);
+            if (!m_keyFilter || m_keyFilter(input.keyCode, false))
+                m_input.keyUp(input.keyCode);
             break;
         case InputEvent::Kind::MouseDown:
             m_input.mouseDown(input.x, input.y);
@@ -97,6 +100,9 @@ void Player::deliverInput()
         case InputEvent::Kind::MouseMove:
             m_input.mouseMove(input.x, input.y);
             break;
+        case InputEvent::Kind::Pointer:
+            deliverPointer(input.pointer);
+            break;
         case InputEvent::Kind::Activate:
             NativeApplication::nativeApplication()->activate();
             break;
@@ -105,6 +111,72 @@ void Player::deliverInput()
             break;
         }
     }
+}
+
+bool Player::offerToHook(const PointerInput& input)
+{
+    if (!m_pointerHook)
+        return false;
+    // The layer over the stage may run script code (a view's listener);
+    // its errors are reported like every listener's, and the event counts
+    // as taken.
+    bool taken = true;
+    runTrapped([&] { taken = m_pointerHook(input); });
+    return taken;
+}
+
+void Player::deliverPointer(const PointerInput& input)
+{
+    using Kind = PointerInput::Kind;
+    if (m_pointerCaptured) {
+        offerToHook(input);
+        if (input.kind == Kind::Up)
+            m_pointerCaptured = false;
+        return;
+    }
+    if (offerToHook(input)) {
+        if (input.kind == Kind::Down)
+            m_pointerCaptured = true;
+        return;
+    }
+    Point p = screenToStage(input.x, input.y);
+    switch (input.kind) {
+    case Kind::Down:
+        m_input.mouseDown(p.x, p.y);
+        break;
+    case Kind::Up:
+        m_input.mouseUp(p.x, p.y);
+        break;
+    case Kind::Move:
+        m_input.mouseMove(p.x, p.y);
+        break;
+    case Kind::Wheel:
+        // The stage has no wheel events of its own.
+        break;
+    }
+}
+
+void Player::setScreen(double width, double height, double pixelsPerPoint)
+{
+    m_screenWidth = width;
+    m_screenHeight = height;
+    m_pixelsPerPoint = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+}
+
+Point Player::screenToStage(double x, double y) const
+{
+    double width = m_screenWidth > 0 ? m_screenWidth : m_stage->stageWidth();
+    double height = m_screenHeight > 0 ? m_screenHeight : m_stage->stageHeight();
+    double scale = m_screenWidth > 0 ? m_pixelsPerPoint : 1;
+    Matrix toStage = Renderer::stageTransform(*m_stage, width * scale, height * scale).inverted();
+    return toStage.apply({ x * scale, y * scale });
+}
+
+void Player::postPointer(const PointerInput& input)
+{
+    InputEvent event { InputEvent::Kind::Pointer };
+    event.pointer = input;
+    m_pendingInput.push_back(event);
 }
 
 void Player::postKeyDown(uint32_t keyCode)

@@ -2,6 +2,7 @@
 
 #include "runtime/player/Clock.h"
 #include "runtime/player/InputRouter.h"
+#include "runtime/player/PointerInput.h"
 #include "runtime/display/Stage.h"
 
 #include <cstdint>
@@ -22,12 +23,18 @@ struct PlayerOptions {
 // it and runs the frame loop. Each frame, in this order:
 //   1. due timers (runDueTimers),
 //   2. queued status events and main-thread tasks (MainThreadQueue::drain),
-//   3. input queued since the last frame, in arrival order, through the
-//      InputRouter, and focus changes reported to the NativeApplication,
+//   3. input queued since the last frame, in arrival order: pointer events
+//      at screen points are first offered to the pointer hook and reach the
+//      stage (mapped to stage coordinates, through the InputRouter) only
+//      when it does not take them; keys reach the stage's focus when the
+//      key filter lets them; focus changes go to the NativeApplication,
 //   4. ENTER_FRAME to every listener (EnterFrame::dispatch),
 //   5. timelines advance and their frame scripts run
 //      (MovieClip::runTimelinePhase),
-//   6. the render callback.
+//   6. render: the render callback, which the application sets to draw the
+//      stage and its overlay (runtime::Renderer) and show the frame; the
+//      headless driver sets none, and draws only when a picture is asked
+//      for.
 // A frame lasts 1000 / stage frameRate ms, following the rate as scripts
 // change it. All of it runs on the script thread.
 class Player {
@@ -55,6 +62,20 @@ public:
     InputRouter& input() { return m_input; }
     void setRenderCallback(RenderCallback render) { m_render = std::move(render); }
 
+    // The device screen the stage is shown on: its size in points and how
+    // many pixels of the surface the stage is drawn on make a point. Pointer
+    // events at screen points are mapped to the stage through the stage's
+    // fitting to that surface (Renderer::stageTransform). Until it is set the
+    // screen is the stage's own size, one pixel a point.
+    void setScreen(double width, double height, double pixelsPerPoint);
+    // A position in screen points on the stage.
+    Point screenToStage(double x, double y) const;
+
+    // The hooks a layer over the stage (native views) uses to take input
+    // before the stage; empty for none. See PointerInput.h.
+    void setPointerHook(PointerHook hook) { m_pointerHook = std::move(hook); }
+    void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+
     // Adds the document as the stage's first child, then runs its script
     // constructor (which may read its stage) in an error trap. A document
     // without a name is named "root1", as the main timeline is.
@@ -77,24 +98,37 @@ public:
     void postMouseDown(double stageX, double stageY);
     void postMouseUp(double stageX, double stageY);
     void postMouseMove(double stageX, double stageY);
+    // Pointer input at screen points, as a screen reports it: the pointer
+    // hook sees it first. (The postMouse calls above, at stage
+    // coordinates, go to the stage directly.)
+    void postPointer(const PointerInput& input);
     // The window gaining or losing the focus, for the application's
     // ACTIVATE and DEACTIVATE.
     void postActive(bool active);
 
 private:
     struct InputEvent {
-        enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, Activate, Deactivate };
+        enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, Pointer, Activate, Deactivate };
         Kind kind;
         uint32_t keyCode = 0;
         double x = 0;
         double y = 0;
+        PointerInput pointer {};
     };
     void deliverInput();
+    void deliverPointer(const PointerInput& input);
+    bool offerToHook(const PointerInput& input);
 
     StagePtr m_stage;
     DisplayObjectPtr m_document;
     InputRouter m_input;
     RenderCallback m_render;
+    PointerHook m_pointerHook;
+    KeyFilter m_keyFilter;
+    bool m_pointerCaptured = false;
+    double m_screenWidth = 0;
+    double m_screenHeight = 0;
+    double m_pixelsPerPoint = 1;
     std::deque<InputEvent> m_pendingInput;
     uint64_t m_frameCount = 0;
     double m_nextFrameMs = 0;

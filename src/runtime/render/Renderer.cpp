@@ -214,9 +214,27 @@ void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) co
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_font_options(cr, m_fontOptions);
 
-    cairo_matrix_t fit = toCairo(stageTransform(stage, width, height));
-    cairo_transform(cr, &fit);
-    drawObject(stage, cr);
+    if (!m_overlay || m_overlay->showsStage()) {
+        cairo_save(cr);
+        cairo_matrix_t fit = toCairo(stageTransform(stage, width, height));
+        cairo_transform(cr, &fit);
+        drawObject(stage, cr);
+        cairo_restore(cr);
+    }
+    drawOverlay(cr, width, height);
+    cairo_restore(cr);
+}
+
+void Renderer::drawOverlay(cairo_t* cr, int width, int height) const
+{
+    if (!m_overlay)
+        return;
+    double pointsWide = m_screenWidth > 0 ? m_screenWidth : width;
+    double pointsHigh = m_screenHeight > 0 ? m_screenHeight : height;
+    double pixelsPerPoint = width / pointsWide;
+    cairo_save(cr);
+    cairo_scale(cr, pixelsPerPoint, height / pointsHigh);
+    m_overlay->draw(cr, pointsWide, pointsHigh, pixelsPerPoint);
     cairo_restore(cr);
 }
 

@@ -2,10 +2,12 @@
 
 #include "runtime/artwork/Geometry.h"
 #include "runtime/artwork/Graphics.h"
+#include "runtime/render/Overlay.h"
 #include "runtime/script/Result.h"
 
 #include <cairo.h>
 
+#include <memory>
 #include <string>
 
 namespace runtime {
@@ -30,8 +32,22 @@ public:
     Color background() const { return m_background; }
     void setBackground(Color color) { m_background = color; }
 
-    // Draws the whole stage into the context, filling width by height
-    // device pixels from the context's current origin.
+    // The device screen's size in points, which the overlay draws in; the
+    // surface rendered on covers the whole screen. Zero (the default) takes
+    // each surface's pixels for points.
+    void setScreenSize(double width, double height)
+    {
+        m_screenWidth = width;
+        m_screenHeight = height;
+    }
+    // What is drawn over the stage; null for nothing.
+    void setOverlay(std::shared_ptr<Overlay> overlay) { m_overlay = std::move(overlay); }
+    const std::shared_ptr<Overlay>& overlay() const { return m_overlay; }
+
+    // Draws one frame into the context, filling width by height device
+    // pixels from the context's current origin: the background, the whole
+    // stage (unless the overlay hides it), then the overlay in screen
+    // points. The window and pictures both draw through here.
     void render(const Stage& stage, cairo_t* cr, int width, int height) const;
 
     // Renders the stage into a width by height picture and writes it as a
@@ -55,7 +71,12 @@ private:
     void drawGraphics(const Graphics& graphics, cairo_t* cr) const;
     void drawText(const TextField& field, cairo_t* cr) const;
 
+    void drawOverlay(cairo_t* cr, int width, int height) const;
+
     Color m_background { 0xFFFFFF, 1 };
+    double m_screenWidth = 0;
+    double m_screenHeight = 0;
+    std::shared_ptr<Overlay> m_overlay;
     cairo_font_options_t* m_fontOptions = nullptr;
 };
 

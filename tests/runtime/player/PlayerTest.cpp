@@ -10,6 +10,8 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/player/Timers.h"
 
+#include "support/TestArtwork.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -200,4 +202,124 @@ TEST(Player, ObjectsOnTheStageReachTheLoadingProgressThroughLoaderInfo)
     EXPECT_EQ(child->loaderInfo(), driver.player().loaderInfo());
     EXPECT_EQ(offList->loaderInfo(), nullptr);
     EXPECT_TRUE(offList->getProperty("loaderInfo").isNull());
+}
+
+namespace {
+
+// A stage of 200 by 100 points with a button-sized sprite at stage (40, 40)
+// to (60, 60) that records the presses that reach it.
+struct ScreenFixture {
+    HeadlessDriver driver { PlayerOptions { 200, 100, 30 } };
+    std::shared_ptr<Sprite> target = std::make_shared<Sprite>();
+    std::vector<std::string> seen;
+
+    ScreenFixture()
+    {
+        target->setGraphics(rectGraphics(40, 40, 20, 20));
+        driver.stage().addChild(target);
+        for (const char* type : { MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP })
+            target->addEventListener(type, closure([this](Event& e) { seen.push_back("stage " + e.type()); }));
+    }
+};
+
+const char* kindName(PointerInput::Kind kind)
+{
+    switch (kind) {
+    case PointerInput::Kind::Down:
+        return "down";
+    case PointerInput::Kind::Move:
+        return "move";
+    case PointerInput::Kind::Up:
+        return "up";
+    case PointerInput::Kind::Wheel:
+        return "wheel";
+    }
+    return "";
+}
+
+}
+
+TEST(Player, ScreenPointsMapToTheStageThroughTheDeviceScaleAndTheStagesFit)
+{
+    ScreenFixture f;
+    // A 100 by 50 points screen at two pixels a point: the 200 by 100 stage
+    // shows whole on its 200 by 100 pixels, one stage point a screen pixel.
+    f.driver.player().setScreen(100, 50, 2);
+    Point p = f.driver.player().screenToStage(25, 25);
+    EXPECT_DOUBLE_EQ(p.x, 50);
+    EXPECT_DOUBLE_EQ(p.y, 50);
+
+    f.driver.screenPress(25, 25);
+    f.driver.screenRelease(25, 25);
+    f.driver.step();
+    EXPECT_EQ(f.seen, (std::vector<std::string> { "stage mouseDown", "stage mouseUp" }));
+}
+
+TEST(Player, ThePointerHookSeesInputBeforeTheStageAndKeepsThePressItTakes)
+{
+    ScreenFixture f;
+    std::vector<std::string> hooked;
+    // The hook takes presses on the left half of the screen, where the
+    // target lies.
+    f.driver.player().setPointerHook([&](const PointerInput& input) {
+        hooked.push_back(std::string(kindName(input.kind)) + " " + std::to_string(static_cast<int>(input.x)));
+        f.seen.push_back("hook");
+        return input.kind == PointerInput::Kind::Down && input.x < 100;
+    });
+
+    // A press the hook takes: its drag (even onto the stage's side) and its
+    // release are the hook's, and the stage sees nothing.
+    f.driver.screenPress(50, 50);
+    f.driver.screenMove(150, 50);
+    f.driver.screenRelease(150, 50);
+    f.driver.step();
+    EXPECT_EQ(hooked, (std::vector<std::string> { "down 50", "move 150", "up 150" }));
+    EXPECT_EQ(f.seen, (std::vector<std::string> { "hook", "hook", "hook" }));
+
+    // A hook that takes only the wheel: the press and release reach the
+    // stage after the hook saw them.
+    f.seen.clear();
+    f.driver.player().setPointerHook([&](const PointerInput& input) {
+        f.seen.push_back(std::string("hook ") + kindName(input.kind));
+        return input.kind == PointerInput::Kind::Wheel;
+    });
+    f.driver.screenPress(50, 50);
+    f.driver.screenWheel(50, 50, 0, -3);
+    f.driver.screenRelease(50, 50);
+    f.driver.step();
+    EXPECT_EQ(f.seen, (std::vector<std::string> { "hook down", "stage mouseDown", "hook wheel", "hook up", "stage mouseUp" }));
+}
+
+TEST(Player, TheKeyFilterDecidesWhichKeysReachTheStage)
+{
+    HeadlessDriver driver;
+    std::vector<std::string> keys;
+    for (const char* type : { KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP })
+        driver.stage().addEventListener(type, closure([&](Event& e) {
+            keys.push_back(e.type() + " " + std::to_string(static_cast<KeyboardEvent&>(e).keyCode()));
+        }));
+    std::vector<std::string> filtered;
+    driver.player().setKeyFilter([&](uint32_t keyCode, bool down) {
+        filtered.push_back((down ? "down " : "up ") + std::to_string(keyCode));
+        return keyCode != 38;
+    });
+    driver.keyDown(38);
+    driver.keyDown(32);
+    driver.keyUp(38);
+    driver.keyUp(32);
+    driver.step();
+    EXPECT_EQ(filtered, (std::vector<std::string> { "down 38", "down 32", "up 38", "up 32" }));
+    EXPECT_EQ(keys, (std::vector<std::string> { "keyDown 32", "keyUp 32" }));
+}
+
+TEST(HeadlessDriver, DrivesAPlayerMadeElsewhere)
+{
+    Player player(PlayerOptions { 100, 100, 30, Clock::Mode::Virtual });
+    int frames = 0;
+    player.setRenderCallback([&](Stage&) { ++frames; });
+    HeadlessDriver driver(player);
+    driver.step(3);
+    EXPECT_EQ(&driver.player(), &player);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(player.frameCount(), 3u);
 }

@@ -369,3 +369,50 @@ TEST(ShapeHitTest, ButtonsHitByTheirHitStatesArtwork)
     EXPECT_FALSE(button->hitTestPoint(230, 10, true)) << "inside the hit box, outside the triangle";
     EXPECT_TRUE(button->hitTestPoint(230, 10, false)) << "the box alone";
 }
+
+namespace {
+
+// An overlay that paints a 10 by 10 points square at (5, 5) points and
+// records the screen it was given.
+class SquareOverlay : public Overlay {
+public:
+    bool stageShown = true;
+    double width = 0, height = 0, pixelsPerPoint = 0;
+
+    bool showsStage() const override { return stageShown; }
+    void draw(cairo_t* cr, double w, double h, double scale) override
+    {
+        width = w;
+        height = h;
+        pixelsPerPoint = scale;
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_rectangle(cr, 5, 5, 10, 10);
+        cairo_fill(cr);
+    }
+};
+
+}
+
+TEST(Renderer, TheOverlayDrawsInScreenPointsOverTheStageOrInsteadOfIt)
+{
+    Stage stage(40, 40);
+    stage.addChild(rectShape(0, 0, 40, 40, 0xFF0000));
+    Renderer renderer;
+    renderer.setScreenSize(40, 40);
+    auto overlay = std::make_shared<SquareOverlay>();
+    renderer.setOverlay(overlay);
+
+    // The screen's 40 by 40 points on 80 by 80 pixels: two pixels a point.
+    Picture over(stage, 80, 80, renderer);
+    EXPECT_EQ(overlay->width, 40);
+    EXPECT_EQ(overlay->height, 40);
+    EXPECT_EQ(overlay->pixelsPerPoint, 2);
+    EXPECT_EQ(over.at(20, 20), 0x0000FFu) << "the overlay's square, at points 5 to 15";
+    EXPECT_EQ(over.at(29, 29), 0x0000FFu);
+    EXPECT_EQ(over.at(31, 31), 0xFF0000u) << "the stage beside it";
+
+    overlay->stageShown = false;
+    Picture instead(stage, 80, 80, renderer);
+    EXPECT_EQ(instead.at(20, 20), 0x0000FFu);
+    EXPECT_EQ(instead.at(60, 60), 0xFFFFFFu) << "only the background under the overlay";
+}

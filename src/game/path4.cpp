@@ -1,0 +1,23 @@
+#include "game/path4.h"
+
+#include "game/zombie.h"
+
+#include "runtime/script/Function.h"
+
+void path4::construct()
+{
+    MovieClip::construct();
+    addFrameScript(0, runtime::method<&path4::frame1>(this), 10, runtime::method<&path4::frame11>(this));
+}
+
+void path4::frame1()
+{
+    stop();
+}
+
+void path4::frame11()
+{
+    auto document = runtime::coerce<zombie>(root());
+    runtime::checked(document).walkzombie(x(), walkY, lane, lane);
+    document->removeChild(self<runtime::DisplayObject>());
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "runtime/timeline/MovieClip.h"
+
+// Lane 2's marker: an empty clip that stands out of sight on the stage;
+// walking figures of lane 2 are inserted at its place in the stage's
+// child list.
+class yel2 : public runtime::MovieClip {
+public:
+    std::string className() const override { return "yel2"; }
+};

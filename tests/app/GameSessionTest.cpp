@@ -1,0 +1,119 @@
+#include "app/GameSession.h"
+#include "app/LoggingUrlOpener.h"
+#include "app/XdgUrlOpener.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/media/Navigation.h"
+#include "runtime/player/HeadlessDriver.h"
+#include "runtime/script/Function.h"
+#include "runtime/script/Log.h"
+#include "runtime/timeline/ClassRegistry.h"
+
+#include "app/FakeOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace app;
+using namespace runtime;
+
+namespace {
+
+const std::string fixture = TRANDLE_SOURCE_DIR "/tests/runtime/anim/fixture/fixture.anim.json";
+
+Options optionsFor(Options::Mode mode)
+{
+    Options options;
+    options.mode = mode;
+    options.anim = fixture;
+    return options;
+}
+
+// Sets PATH to one folder for the test's life.
+class PathOnly {
+public:
+    explicit PathOnly(const std::string& dir)
+    {
+        if (const char* old = std::getenv("PATH"))
+            m_old = old;
+        ::setenv("PATH", dir.c_str(), 1);
+    }
+    ~PathOnly() { ::setenv("PATH", m_old.c_str(), 1); }
+
+private:
+    std::string m_old;
+};
+
+int linesContaining(const LogCapture& log, const std::string& text)
+{
+    return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(),
+        [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+}
+
+TEST(GameSession, TheWindowOpensTheAddressAScriptOpensWithXdgOpenFromThePath)
+{
+    FakeOpener fake("xdg-open");
+    PathOnly path(fake.dir.string());
+    LogCapture log;
+    std::string error;
+    auto session = GameSession::start(optionsFor(Options::Mode::Window), Clock::Mode::Virtual, error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_TRUE(std::dynamic_pointer_cast<XdgUrlOpener>(UrlOpener::current()));
+    EXPECT_EQ(linesContaining(log, "is not installed"), 0);
+
+    // A script opens the address when the stage is clicked; the click comes
+    // at screen points, as the window reports it.
+    session->player().stage()->addEventListener(MouseEvent::CLICK, closure([] {
+        navigateToURL(make<URLRequest>("https://games.example.com/more?from=trandle"), "_blank");
+    }));
+    HeadlessDriver driver(session->player());
+    driver.screenPress(10, 10);
+    driver.screenRelease(10, 10);
+    driver.step();
+    EXPECT_EQ(fake.output(std::chrono::seconds(5)), "1\nhttps://games.example.com/more?from=trandle\n");
+}
+
+TEST(GameSession, WithoutXdgOpenTheWindowSaysSoInOneLogLine)
+{
+    FakeOpener emptyFolder("not-xdg-open");
+    PathOnly path(emptyFolder.dir.string());
+    LogCapture log;
+    std::string error;
+    auto session = GameSession::start(optionsFor(Options::Mode::Window), Clock::Mode::Virtual, error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_EQ(linesContaining(log, "xdg-open is not installed"), 1);
+    EXPECT_EQ(linesContaining(log, "xdg-utils"), 1);
+}
+
+TEST(GameSession, HeadlessRunsOnlyLogTheAddressAndEndingTheSessionUninstallsTheServices)
+{
+    FakeOpener fake("xdg-open");
+    PathOnly path(fake.dir.string());
+    std::string error;
+    auto session = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual, error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_TRUE(std::dynamic_pointer_cast<LoggingUrlOpener>(UrlOpener::current()));
+    {
+        LogCapture log;
+        navigateToURL(make<URLRequest>("https://games.example.com/\x1b[2J"));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0], "navigateToURL: a headless run opens no browser: https://games.example.com/?[2J");
+    }
+    EXPECT_EQ(fake.output(std::chrono::milliseconds(300)), "") << "no program started";
+
+    session.reset();
+    EXPECT_FALSE(UrlOpener::current());
+    EXPECT_FALSE(AudioBackend::current());
+}
+
+TEST(GameSession, TheGamesClassesAreRegisteredBeforeTheDocumentIsBuilt)
+{
+    std::string error;
+    auto session = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual, error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_TRUE(ClassRegistry::instance().find("zombie"));
+    EXPECT_EQ(session->player().document()->name(), "root1");
+}
