@@ -1,0 +1,91 @@
+// trandle_autoplay: a test tool that plays one whole game on the headless
+// player through key presses and clicks, winning all ten levels or playing
+// to lose, and prints the frames, the game time and the wall time it took.
+//
+//     trandle_autoplay [--lose] [--trace] [--anim FILE] [--seed N] [--max-frames N]
+//
+// The game's trace lines are dropped unless --trace is given.
+// Exit status 0 when the game ended as asked (won with the last level's
+// score, or lost to a zombie), 1 otherwise.
+
+#include "AutoPlayer.h"
+
+#include "app/GameSession.h"
+#include "game/GameClasses.h"
+#include "runtime/script/Log.h"
+
+#include "extension/NativeServicesStub.h"
+#include "support/GameFixtureClasses.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: trandle_autoplay [--lose] [--trace] [--anim FILE] [--seed N] [--max-frames N]\n");
+    return 2;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    app::Options options;
+    options.mode = app::Options::Mode::Headless;
+    options.seed = 1;
+    auto goal = autoplay::AutoPlayer::Goal::Win;
+    uint64_t maxFrames = 200000;
+    bool traces = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--lose")
+            goal = autoplay::AutoPlayer::Goal::Lose;
+        else if (arg == "--trace")
+            traces = true;
+        else if (arg == "--win")
+            goal = autoplay::AutoPlayer::Goal::Win;
+        else if (arg == "--anim" && hasValue)
+            options.anim = argv[++i];
+        else if (arg == "--seed" && hasValue)
+            options.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
+        else if (arg == "--max-frames" && hasValue)
+            maxFrames = std::stoull(argv[++i]);
+        else
+            return usage();
+    }
+
+    if (!traces)
+        runtime::setLogSink([](std::string_view) { });
+
+    // The game's classes and the test file's stand-ins, and the native
+    // services' C stand-in until the native half joins the program.
+    GameClasses::registerAll();
+    fixture::registerClasses();
+    nativeStubRegister();
+
+    std::string error;
+    auto session = app::GameSession::start(options, runtime::Clock::Mode::Virtual, error);
+    if (!session) {
+        std::fprintf(stderr, "trandle_autoplay: %s\n", error.c_str());
+        return 1;
+    }
+    autoplay::GameDriver driver(session->player());
+    autoplay::AutoPlayer player(driver);
+    autoplay::AutoPlayer::Result result = player.play(goal, maxFrames);
+
+    const bool asked = goal == autoplay::AutoPlayer::Goal::Win
+        ? result.reachedResult && !result.gameOver && result.finalScore == 25000
+        : result.reachedResult && result.gameOver;
+    std::printf("%s: %s, %d waves cleared, score %d\n", goal == autoplay::AutoPlayer::Goal::Win ? "win" : "lose",
+                result.reachedResult ? (result.gameOver ? "game over" : "all levels cleared") : "no result",
+                result.wavesCleared, result.finalScore);
+    std::printf("frames %llu, game time %.1f s, wall time %.1f ms\n", static_cast<unsigned long long>(result.frames),
+                result.gameMs / 1000, result.wallMs);
+    if (!result.failure.empty())
+        std::printf("stopped: %s\n", result.failure.c_str());
+    return asked ? 0 : 1;
+}
