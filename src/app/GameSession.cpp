@@ -8,6 +8,7 @@
 #include "runtime/script/Math.h"
 #include "runtime/timeline/ClassRegistry.h"
 #include "runtime/timeline/Library.h"
+#include "runtime/player/LibrarySounds.h"
 #include "runtime/timeline/SymbolInstantiator.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     for (const auto& [id, symbol] : file.symbols)
         library.add(symbol);
     library.setDocumentId(file.documentSymbol);
-    library.connectSounds();
+    runtime::LibrarySounds::connect(library);
 
     session->m_renderer.setBackground(file.background);
     runtime::PlayerOptions playerOptions;

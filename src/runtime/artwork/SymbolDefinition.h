@@ -2,7 +2,7 @@
 
 #include "runtime/artwork/Geometry.h"
 #include "runtime/artwork/Graphics.h"
-#include "runtime/display/TextField.h"
+#include "runtime/artwork/TextFormat.h"
 
 #include <map>
 #include <memory>

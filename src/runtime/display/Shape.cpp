@@ -1,6 +1,6 @@
 #include "runtime/display/Shape.h"
 
-#include "runtime/render/Renderer.h"
+#include "runtime/artwork/PathHitTest.h"
 
 namespace runtime {
 
@@ -23,7 +23,7 @@ bool Shape::hitsArtwork(const DisplayObject& object, const Graphics& graphics, d
         if (!near)
             return false;
     }
-    return Renderer::hitTestGraphics(graphics, local);
+    return PathHitTest::hits(graphics, local);
 }
 
 bool Shape::hitTestPoint(double stageX, double stageY, bool shapeFlag) const

@@ -1,17 +1,9 @@
 #pragma once
 
 #include "runtime/display/InteractiveObject.h"
-#include "runtime/artwork/Graphics.h"
+#include "runtime/artwork/TextFormat.h"
 
 namespace runtime {
-
-struct TextFormat {
-    std::string font = "DejaVu Sans";
-    double size = 12;
-    Color color;
-    bool bold = false;
-    enum class Align { Left, Center, Right } align = Align::Left;
-};
 
 // A box of text.
 class TextField : public InteractiveObject {

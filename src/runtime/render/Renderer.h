@@ -59,11 +59,6 @@ public:
     // pointer position on the surface back to the stage.
     static Matrix stageTransform(const Stage& stage, double width, double height);
 
-    // Appends a vector path's commands to the context's current path.
-    static void appendPath(cairo_t* cr, const VectorPath& path);
-    // Whether a point in the artwork's own space falls on a fill or a
-    // stroke of its paths.
-    static bool hitTestGraphics(const Graphics& graphics, Point local);
 
 private:
     void drawObject(const DisplayObject& object, cairo_t* cr) const;

@@ -1,8 +1,6 @@
 #include "runtime/timeline/Library.h"
 
 #include "runtime/timeline/ClassRegistry.h"
-#include "runtime/timeline/MovieClip.h"
-#include "runtime/media/Sound.h"
 
 namespace runtime {
 
@@ -40,32 +38,6 @@ SymbolDefinitionPtr Library::findByClass(std::string_view className) const
 {
     auto it = m_byClass.find(ClassRegistry::normalize(className));
     return it == m_byClass.end() ? nullptr : it->second;
-}
-
-namespace {
-
-// What a sound symbol plays; nothing for a missing symbol or one of
-// another kind.
-std::optional<SoundSource> soundSourceOf(const SymbolDefinitionPtr& symbol)
-{
-    if (!symbol || symbol->kind != SymbolDefinition::Kind::Sound)
-        return std::nullopt;
-    return SoundSource { symbol->id, symbol->soundPath };
-}
-
-}
-
-void Library::connectSounds()
-{
-    Sound::setSourceResolver([this](const std::string& className) { return soundSourceOf(findByClass(className)); });
-    MovieClip::setFrameSoundHook([this](MovieClip&, const std::string& soundId) {
-        auto source = soundSourceOf(find(soundId));
-        if (!source)
-            return;
-        auto sound = std::make_shared<Sound>();
-        sound->setSource(std::move(*source));
-        sound->play();
-    });
 }
 
 }

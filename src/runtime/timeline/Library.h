@@ -32,11 +32,6 @@ public:
 
     size_t size() const { return m_byId.size(); }
 
-    // Lets sounds find their files in this library: a sound class made in
-    // code takes its bound symbol's file, and a timeline frame that names a
-    // sound symbol plays it.
-    void connectSounds();
-
 private:
     std::map<std::string, SymbolDefinitionPtr, std::less<>> m_byId;
     std::map<std::string, SymbolDefinitionPtr, std::less<>> m_byClass;

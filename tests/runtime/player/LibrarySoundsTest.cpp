@@ -2,6 +2,7 @@
 
 #include "support/RecordingAudioBackend.h"
 #include "runtime/media/Sound.h"
+#include "runtime/player/LibrarySounds.h"
 
 using namespace runtime;
 
@@ -30,7 +31,7 @@ protected:
         TimelineFixture::SetUp();
         AudioBackend::setCurrent(audio);
         addSymbol(soundSymbol("shot", "shootsound", "/sounds/shot.wav"));
-        Library::current().connectSounds();
+        LibrarySounds::connect(Library::current());
     }
     void TearDown() override { AudioBackend::setCurrent(nullptr); }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ios/UIView.h"
+
+namespace ios {
+
+enum UIActivityIndicatorViewStyle : int {
+    UIActivityIndicatorViewStyleWhiteLarge = 0,
+    UIActivityIndicatorViewStyleWhite = 1,
+    UIActivityIndicatorViewStyleGray = 2,
+};
+
+// A spinner: twelve spokes whose brightest one turns once a second while
+// it animates. Stopped, it hides when hidesWhenStopped is set (the default).
+class UIActivityIndicatorView : public UIView {
+public:
+    // initWithActivityIndicatorStyle:
+    explicit UIActivityIndicatorView(UIActivityIndicatorViewStyle style = UIActivityIndicatorViewStyleWhite);
+
+    UIActivityIndicatorViewStyle activityIndicatorViewStyle() const { return m_style; }
+    void setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style) { m_style = style; }
+    void startAnimating();
+    void stopAnimating();
+    bool isAnimating() const { return m_animating; }
+    bool hidesWhenStopped() const { return m_hidesWhenStopped; }
+    void setHidesWhenStopped(bool hides);
+
+    // The spoke drawn brightest now, 0 to 11.
+    int leadingSpoke() const;
+
+protected:
+    void drawRect(cairo_t* cr) override;
+
+private:
+    UIActivityIndicatorViewStyle m_style;
+    bool m_animating = false;
+    bool m_hidesWhenStopped = true;
+};
+
+}

@@ -1,0 +1,308 @@
+#include "ios/UIApplication.h"
+
+#include "ios/Analytics.h"
+#include "ios/AppFolders.h"
+#include "ios/MainThread.h"
+#include "ios/NSLog.h"
+#include "ios/NSNotificationCenter.h"
+#include "ios/UIImage.h"
+#include "ios/UIScreen.h"
+#include "ios/UIScrollView.h"
+#include "ios/Workers.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+
+namespace ios {
+
+namespace {
+
+std::unique_ptr<UIApplication>& current()
+{
+    static std::unique_ptr<UIApplication> app;
+    return app;
+}
+
+// How far a touch on a view inside a scroll view moves before the scroll
+// view takes it over as a drag.
+constexpr double dragSlop = 10;
+
+// A screen point in the coordinates of a view in the window or in an
+// alert.
+CGPoint toView(const UIView& view, CGPoint screen)
+{
+    CGRect root = view.rootView()->layoutFrame();
+    return view.convertFromRoot({ screen.x - root.origin.x, screen.y - root.origin.y });
+}
+
+// Reads the platform settings; a broken file keeps the defaults and says
+// which file and what is wrong.
+void readPlatformSettings()
+{
+    std::filesystem::path path = AppFolders::configHome() / "platform.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        path = AppFolders::assets() / "platform.json";
+    if (!std::filesystem::exists(path, ec))
+        return;
+    std::ifstream in(path);
+    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (settings.is_discarded() || !settings.is_object()) {
+        NSLog("%s: not a JSON object of settings; the platform's defaults stay", path.c_str());
+        return;
+    }
+    if (auto it = settings.find("systemVersion"); it != settings.end()) {
+        if (it->is_string())
+            UIDevice::currentDevice().setSystemVersion(it->get<std::string>());
+        else
+            NSLog("%s: systemVersion: should be a text such as \"6.1\"; the default stays", path.c_str());
+    }
+}
+
+}
+
+UIApplication* UIApplication::sharedApplication()
+{
+    return current().get();
+}
+
+UIApplication& UIApplication::launch(UIUserInterfaceIdiom idiom)
+{
+    if (current())
+        terminate();
+    MainThread::adoptCurrentThread();
+    UIDevice& device = UIDevice::currentDevice();
+    device = UIDevice();
+    device.setUserInterfaceIdiom(idiom);
+    UIScreen& screen = UIScreen::mainScreen();
+    if (idiom == UIUserInterfaceIdiomPad) {
+        screen.setBounds(CGRectMake(0, 0, 768, 1024));
+        screen.setScale(1);
+    } else {
+        screen.setBounds(CGRectMake(0, 0, 320, 480));
+        screen.setScale(2);
+    }
+    readPlatformSettings();
+    UIImage::clearCache();
+
+    current().reset(new UIApplication());
+    UIApplication& app = *current();
+    app.m_keyWindow = std::make_shared<UIWindow>(screen.bounds());
+    app.m_gameViewController = std::make_shared<UIViewController>();
+    app.m_gameViewController->view()->setBackgroundColor(UIColor::clearColor());
+    app.m_keyWindow->setRootViewController(app.m_gameViewController);
+    app.m_keyWindow->makeKeyAndVisible();
+    return app;
+}
+
+void UIApplication::terminate()
+{
+    if (current()) {
+        UIApplication& app = *current();
+        app.cancelTouch();
+        app.m_alerts.clear();
+        app.m_keyWindow.reset();
+        app.m_gameViewController.reset();
+    }
+    MainThread::shutdown();
+    Workers::joinAll();
+    NSNotificationCenter::defaultCenter().removeAllObservers();
+    Analytics::reset();
+    current().reset();
+}
+
+void UIApplication::setStatusBarHidden(bool hidden, bool animated)
+{
+    (void)animated;
+    m_statusBarHidden = hidden;
+}
+
+CGRect UIApplication::statusBarFrame() const
+{
+    if (m_statusBarHidden)
+        return CGRectZero;
+    return CGRectMake(0, 0, UIScreen::mainScreen().landscapeSize().width, 20);
+}
+
+void UIApplication::setStatusBarOrientation(int orientation)
+{
+    if (orientation == 3 || orientation == 4)
+        m_statusBarOrientation = orientation;
+}
+
+void UIApplication::showAlert(const std::shared_ptr<UIAlertView>& alert)
+{
+    if (!alert)
+        return;
+    for (auto& queued : m_alerts) {
+        if (queued == alert)
+            return;
+    }
+    // The alert that comes up takes the pointer from whatever had it.
+    if (m_alerts.empty())
+        cancelTouch();
+    m_alerts.push_back(alert);
+}
+
+void UIApplication::removeAlert(UIAlertView& alert)
+{
+    for (auto it = m_alerts.begin(); it != m_alerts.end(); ++it) {
+        if (it->get() == &alert) {
+            auto keep = *it;
+            viewWillLeaveScreen(alert);
+            m_alerts.erase(it);
+            return;
+        }
+    }
+}
+
+std::shared_ptr<UIAlertView> UIApplication::visibleAlert() const
+{
+    return m_alerts.empty() ? nullptr : m_alerts.front();
+}
+
+bool UIApplication::keysReachStage() const
+{
+    if (!m_alerts.empty() || !m_keyWindow || !m_gameViewController)
+        return false;
+    return m_keyWindow->rootViewController() == m_gameViewController && !m_gameViewController->modalViewController();
+}
+
+bool UIApplication::showsStage() const
+{
+    return !m_keyWindow || m_keyWindow->rootViewController() == m_gameViewController;
+}
+
+UIView* UIApplication::hitTest(CGPoint point, CGPoint& local)
+{
+    if (auto alert = visibleAlert()) {
+        alert->layoutForScreen(UIScreen::mainScreen().landscapeSize());
+        CGRect f = alert->layoutFrame();
+        local = { point.x - f.origin.x, point.y - f.origin.y };
+        UIView* hit = alert->hitTest(local);
+        if (hit)
+            local = hit->convertFromRoot(local);
+        return hit;
+    }
+    if (!m_keyWindow)
+        return nullptr;
+    UIView* hit = m_keyWindow->hitTest(point);
+    if (hit)
+        local = hit->convertFromRoot(point);
+    return hit;
+}
+
+bool UIApplication::pointerDown(CGPoint point)
+{
+    cancelTouch();
+    CGPoint local;
+    UIView* hit = hitTest(point, local);
+    bool alertUp = !m_alerts.empty();
+    bool onStage = !hit || hit == m_keyWindow.get()
+        || (m_gameViewController && m_gameViewController->isViewLoaded() && hit == m_gameViewController->view().get());
+    if (onStage && !alertUp)
+        return false;
+    m_pressTaken = true;
+    m_touchStart = point;
+    if (hit && !onStage) {
+        m_touchView = hit->shared_from_this();
+        hit->touchesBegan(local);
+    }
+    return true;
+}
+
+void UIApplication::pointerMoved(CGPoint point)
+{
+    UIViewPtr view = m_touchView.lock();
+    if (!view)
+        return;
+    // A drag on something inside a scroll view becomes the scroll view's.
+    if (!dynamic_cast<UIScrollView*>(view.get())
+        && std::hypot(point.x - m_touchStart.x, point.y - m_touchStart.y) > dragSlop) {
+        for (UIView* up = view->superview(); up; up = up->superview()) {
+            auto* scroll = dynamic_cast<UIScrollView*>(up);
+            if (scroll && scroll->isScrollEnabled() && scroll->canScroll()) {
+                UIViewPtr scrollPtr = scroll->shared_from_this();
+                view->touchesCancelled();
+                m_touchView = scrollPtr;
+                CGPoint rootStart = m_touchStart;
+                CGPoint rootNow = point;
+                scroll->touchesBegan(toView(*scroll, rootStart));
+                scroll->touchesMoved(toView(*scroll, rootNow));
+                return;
+            }
+        }
+    }
+    view->touchesMoved(toView(*view, point));
+}
+
+void UIApplication::pointerUp(CGPoint point)
+{
+    UIViewPtr view = m_touchView.lock();
+    m_touchView.reset();
+    m_pressTaken = false;
+    if (view)
+        view->touchesEnded(toView(*view, point));
+}
+
+bool UIApplication::wheel(CGPoint point, double dx, double dy)
+{
+    CGPoint local;
+    UIView* hit = hitTest(point, local);
+    bool alertUp = !m_alerts.empty();
+    bool onStage = !hit || hit == m_keyWindow.get()
+        || (m_gameViewController && m_gameViewController->isViewLoaded() && hit == m_gameViewController->view().get());
+    if (onStage && !alertUp)
+        return false;
+    for (UIView* v = hit; v; v = v->superview()) {
+        UIViewPtr keep = v->shared_from_this();
+        if (v->scrollWheel(toView(*v, point), dx, dy))
+            break;
+    }
+    return true;
+}
+
+void UIApplication::viewWillLeaveScreen(UIView& view)
+{
+    UIViewPtr touched = m_touchView.lock();
+    if (touched && touched->isDescendantOfView(&view)) {
+        m_touchView.reset();
+        touched->touchesCancelled();
+    }
+}
+
+void UIApplication::cancelTouch()
+{
+    UIViewPtr touched = m_touchView.lock();
+    m_touchView.reset();
+    m_pressTaken = false;
+    if (touched)
+        touched->touchesCancelled();
+}
+
+void UIApplication::drawViews(cairo_t* cr)
+{
+    CGSize screen = UIScreen::mainScreen().landscapeSize();
+    if (m_keyWindow) {
+        std::shared_ptr<UIWindow> window = m_keyWindow;
+        window->layoutIfNeeded();
+        window->drawHierarchy(cr);
+    }
+    if (!m_statusBarHidden) {
+        cairo_rectangle(cr, 0, 0, screen.width, 20);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_fill(cr);
+    }
+    if (auto alert = visibleAlert()) {
+        cairo_rectangle(cr, 0, 0, screen.width, screen.height);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+        cairo_fill(cr);
+        alert->layoutForScreen(screen);
+        alert->layoutIfNeeded();
+        alert->drawHierarchy(cr);
+    }
+}
+
+}

@@ -1,0 +1,24 @@
+#include "ios/UIImageView.h"
+
+namespace ios {
+
+UIImageView::UIImageView(CGRect frame)
+    : UIView(frame)
+{
+    setUserInteractionEnabled(false);
+}
+
+UIImageView::UIImageView(UIImagePtr image)
+    : UIView(image ? CGRect { { 0, 0 }, image->size() } : CGRect {})
+    , m_image(std::move(image))
+{
+    setUserInteractionEnabled(false);
+}
+
+void UIImageView::drawRect(cairo_t* cr)
+{
+    if (m_image)
+        m_image->drawInRect(cr, bounds());
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ios/UIFont.h"
+#include "ios/UIView.h"
+
+#include <string>
+
+namespace ios {
+
+enum NSTextAlignment : int {
+    NSTextAlignmentLeft = 0,
+    NSTextAlignmentCenter = 1,
+    NSTextAlignmentRight = 2,
+};
+
+// A line of text (or several, split at line feeds), centred vertically in
+// the label's bounds. Fonts draw as DejaVu Sans and DejaVu Sans Bold.
+class UILabel : public UIView {
+public:
+    explicit UILabel(CGRect frame = {});
+
+    const std::string& text() const { return m_text; }
+    void setText(std::string text) { m_text = std::move(text); }
+    const UIFont& font() const { return m_font; }
+    void setFont(UIFont font) { m_font = std::move(font); }
+    UIColor textColor() const { return m_textColor; }
+    void setTextColor(UIColor color) { m_textColor = color; }
+    NSTextAlignment textAlignment() const { return m_textAlignment; }
+    void setTextAlignment(NSTextAlignment alignment) { m_textAlignment = alignment; }
+
+    // Draws text in the rectangle with the font, colour and alignment.
+    static void drawText(cairo_t* cr, const std::string& text, const UIFont& font, UIColor color,
+                         CGRect rect, NSTextAlignment alignment);
+
+protected:
+    void drawRect(cairo_t* cr) override;
+
+private:
+    std::string m_text;
+    UIFont m_font = UIFont::systemFontOfSize(17);
+    UIColor m_textColor = UIColor::blackColor();
+    NSTextAlignment m_textAlignment = NSTextAlignmentLeft;
+};
+
+}

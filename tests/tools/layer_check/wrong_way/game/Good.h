@@ -1,0 +1,4 @@
+#pragma once
+
+#include "runtime/display/Sprite.h"
+#include "motion/Tween.h"

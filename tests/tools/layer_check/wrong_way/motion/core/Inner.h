@@ -1,0 +1,4 @@
+#pragma once
+
+#include "motion/Tween.h"
+#include "ios/Screen.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "runtime/display/Sprite.h"
+#include "Beside.h"
+#include <vector>
