@@ -386,10 +386,13 @@ public:
     explicit Reader(const fs::path& file)
     {
         m_out.path = file;
-        fs::path parent = file.parent_path();
+        // Bitmaps and sounds lie beside the file itself: a file reached
+        // through a symbolic link finds them beside its target.
+        std::error_code ec;
+        fs::path real = fs::canonical(file, ec);
+        fs::path parent = ec ? file.parent_path() : real.parent_path();
         if (parent.empty())
             parent = ".";
-        std::error_code ec;
         m_out.folder = fs::canonical(parent, ec);
         if (ec)
             m_out.folder.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 using namespace runtime::anim;
@@ -72,7 +73,8 @@ std::string withPlacements(size_t onFirst, size_t onSecond)
 
 struct LimitCase {
     const char* name;
-    std::string text;
+    // Made when the case runs, not when the test program starts.
+    std::function<std::string()> text;
     std::string error; // empty: the file loads
 };
 
@@ -85,7 +87,7 @@ class LoaderLimits : public ::testing::TestWithParam<LimitCase> { };
 TEST_P(LoaderLimits, AFileAtTheLimitLoadsAndOnePastItIsRefused)
 {
     const LimitCase& c = GetParam();
-    LoadResult result = AnimationLoader::parse(c.text, "limits.anim.json");
+    LoadResult result = AnimationLoader::parse(c.text(), "limits.anim.json");
     if (c.error.empty())
         EXPECT_TRUE(result.ok()) << result.message();
     else
@@ -93,18 +95,19 @@ TEST_P(LoaderLimits, AFileAtTheLimitLoadsAndOnePastItIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, LoaderLimits, ::testing::Values(
-    LimitCase { "SymbolsAtTheLimit", withSymbols(100000), "" },
-    LimitCase { "SymbolsPastTheLimit", withSymbols(100001), "$.symbols: the file has 100001 symbols; at most 100000 are allowed" },
-    LimitCase { "PathSegmentsAtTheLimit", file(clip("") + "," + shape("box", segments(100000))), "" },
-    LimitCase { "PathSegmentsPastTheLimit", file(clip("") + "," + shape("box", segments(100001))),
+    LimitCase { "SymbolsAtTheLimit", [] { return withSymbols(100000); }, "" },
+    LimitCase { "SymbolsPastTheLimit", [] { return withSymbols(100001); },
+                "$.symbols: the file has 100001 symbols; at most 100000 are allowed" },
+    LimitCase { "PathSegmentsAtTheLimit", [] { return file(clip("") + "," + shape("box", segments(100000))); }, "" },
+    LimitCase { "PathSegmentsPastTheLimit", [] { return file(clip("") + "," + shape("box", segments(100001))); },
                 "$.symbols.box.paths[0].d: the path has more than 100000 segments" },
     // An arc counts as the curves it becomes: a half circle is two.
-    LimitCase { "AnArcCountsItsCurves", file(clip("") + "," + shape("box", segments(99999) + " A5 5 0 0 1 10 0")),
+    LimitCase { "AnArcCountsItsCurves", [] { return file(clip("") + "," + shape("box", segments(99999) + " A5 5 0 0 1 10 0")); },
                 "$.symbols.box.paths[0].d: the path has more than 100000 segments" },
-    LimitCase { "FileSegmentsAtTheLimit", withFileSegments(0), "" },
-    LimitCase { "FileSegmentsPastTheLimit", withFileSegments(1),
+    LimitCase { "FileSegmentsAtTheLimit", [] { return withFileSegments(0); }, "" },
+    LimitCase { "FileSegmentsPastTheLimit", [] { return withFileSegments(1); },
                 "$.symbols.s20.paths[0].d: the file's paths have more than 2000000 segments together" },
-    LimitCase { "PlacementsPerFrameAtTheLimit", withPlacements(10000, 10000), "" },
-    LimitCase { "PlacementsPerFramePastTheLimit", withPlacements(10000, 10001),
+    LimitCase { "PlacementsPerFrameAtTheLimit", [] { return withPlacements(10000, 10000); }, "" },
+    LimitCase { "PlacementsPerFramePastTheLimit", [] { return withPlacements(10000, 10001); },
                 "$.symbols.main.layers: frame 2 holds 10001 instances; a frame may hold at most 10000" }),
     [](const auto& info) { return std::string(info.param.name); });
