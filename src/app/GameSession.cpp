@@ -105,8 +105,8 @@ runtime::Result<std::unique_ptr<GameSession>> GameSession::start(const Options& 
         return Failure { options.anim + ": the file names no document symbol to play" };
 
     // The game's settings: the defaults in assets/, then the user's own.
-    if (!GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
-        return nullptr;
+    if (std::string error; !GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
+        return Failure { error };
 
     std::unique_ptr<GameSession> session(new GameSession());
     installServices(options, std::move(services));
