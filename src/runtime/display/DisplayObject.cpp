@@ -4,6 +4,7 @@
 #include "runtime/display/EnterFrame.h"
 #include "runtime/display/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -149,8 +150,52 @@ std::vector<std::shared_ptr<EventDispatcher>> DisplayObject::propagationPath()
     return path;
 }
 
+namespace {
+// Display objects that have had a listener, held weakly; see
+// removeListenersOfAll. Script thread only.
+std::vector<std::weak_ptr<Object>>& listeningObjects()
+{
+    static std::vector<std::weak_ptr<Object>> objects;
+    return objects;
+}
+}
+
+void DisplayObject::noteListening()
+{
+    std::weak_ptr<Object> self = weak_from_this();
+    if (m_notedListening || self.expired())
+        return;
+    m_notedListening = true;
+    auto& objects = listeningObjects();
+    // Drop the entries of objects that are gone whenever the list doubles,
+    // so it stays proportional to the objects alive.
+    static size_t pruneAt = 64;
+    if (objects.size() >= pruneAt) {
+        std::erase_if(objects, [](const std::weak_ptr<Object>& entry) { return entry.expired(); });
+        pruneAt = std::max<size_t>(64, objects.size() * 2);
+    }
+    objects.push_back(std::move(self));
+}
+
+void DisplayObject::removeListenersOfAll()
+{
+    // Take the list first: a released listener may free objects, and new
+    // registrations during the walk belong to the next round.
+    std::vector<std::weak_ptr<Object>> objects = std::move(listeningObjects());
+    listeningObjects().clear();
+    for (auto& entry : objects) {
+        if (auto object = entry.lock()) {
+            auto* display = static_cast<DisplayObject*>(object.get());
+            display->m_notedListening = false;
+            display->removeAllEventListeners();
+        }
+    }
+}
+
 void DisplayObject::listenersChanged(const std::string& type)
 {
+    if (hasEventListener(type))
+        noteListening();
     if (type != Event::ENTER_FRAME)
         return;
     if (hasEventListener(type))

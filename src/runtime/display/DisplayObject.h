@@ -83,6 +83,13 @@ public:
     const PropertyTable& properties() const override { return propertyTable(); }
     static const PropertyTable& propertyTable();
 
+    // Removes the listeners of every display object that has had one, on the
+    // display list or off it. The player calls this as it ends: a listener
+    // that is a method of an ancestor (a clip listening on its own button)
+    // makes a cycle that would otherwise outlive the player once the clip
+    // has left the list.
+    static void removeListenersOfAll();
+
 protected:
     std::vector<std::shared_ptr<EventDispatcher>> propagationPath() override;
     void listenersChanged(const std::string& type) override;
@@ -91,6 +98,9 @@ private:
     friend class DisplayObjectContainer;
     friend class EnterFrame;
     static double sanitize(double v) { return v == v ? v : 0; }
+    void noteListening();
+
+    bool m_notedListening = false;
 
     double m_x = 0;
     double m_y = 0;

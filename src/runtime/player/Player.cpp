@@ -35,6 +35,10 @@ Player::~Player()
     }
     for (auto& object : objects)
         object->removeAllEventListeners();
+    // Objects that have left the list may still hold listeners that keep
+    // them and their parents alive.
+    objects.clear();
+    DisplayObject::removeListenersOfAll();
 }
 
 void Player::setDocument(DisplayObjectPtr document, const std::function<void()>& construct)

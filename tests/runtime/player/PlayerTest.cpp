@@ -184,6 +184,27 @@ TEST(Player, DocumentTiedToItsChildByAListenerIsFreedWhenThePlayerGoes)
     EXPECT_TRUE(MainThreadQueue::instance().empty());
 }
 
+TEST(Player, AClipTiedToItsChildThatLeftTheListIsFreedWhenThePlayerGoes)
+{
+    std::weak_ptr<ClickingDocument> watched;
+    {
+        HeadlessDriver driver;
+        auto document = std::make_shared<Sprite>();
+        driver.player().setDocument(document, { });
+        auto clip = std::make_shared<ClickingDocument>();
+        watched = clip;
+        document->addChild(clip);
+        clip->button->addEventListener(MouseEvent::CLICK, method<&ClickingDocument::onClick>(clip.get()));
+        document->removeChild(clip);
+        clip.reset();
+
+        // Off the list, the clip lives on through its child's listener.
+        driver.step(1);
+        ASSERT_FALSE(watched.expired());
+    }
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(Player, ObjectsOnTheStageReachTheLoadingProgressThroughLoaderInfo)
 {
     HeadlessDriver driver;
