@@ -10,6 +10,8 @@
 
 // Leaderboard feature (GameCenterANE):
 
+#include "ios/Analytics.h"
+
 #include <new>
 
 namespace native {
@@ -21,6 +23,12 @@ namespace {
 std::unique_ptr<std::vector<std::shared_ptr<ANEDelegate>>> pDelegateList;
 uint32_t functionNum = 0;
 std::unique_ptr<FRENamedFunction_[]> pFunctionTable;
+
+// The lists and tables of earlier contexts that a later initialization
+// replaced without a finalizer: the earlier contexts' functions still
+// point at their feature objects, so these stay alive.
+std::vector<std::unique_ptr<std::vector<std::shared_ptr<ANEDelegate>>>> supersededLists;
+std::vector<std::unique_ptr<FRENamedFunction_[]>> supersededTables;
 
 // A service whose feature object is not built yet: it offers the
 // service's function names, each doing nothing and answering none, or the
@@ -58,9 +66,12 @@ private:
 // The services' start-up steps, one block per feature object. Each service
 // fills its own block with its feature object and calls.
 
-// Promotion: created first of all; it starts analytics reporting.
+// Promotion: created first of all; it starts analytics reporting and asks
+// for the online parameters.
 std::shared_ptr<ANEDelegate> createPromotion()
 {
+    ios::Analytics::startWithAppkey(getUmengAppkey(), 0, std::nullopt);
+    ios::Analytics::updateOnlineConfig();
     return std::make_shared<NullFeature>(std::vector<NullFeature::Entry> { { "ShowFeaturedGame", &NullFeature::no } });
 }
 void startCheckPopup(ANEDelegate& promotion) { (void)promotion; }
@@ -122,8 +133,14 @@ extern "C" void ExtFinalizer(void*)
 extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32_t* numFunctionsToSet,
                                    const FRENamedFunction_** functionsToSet)
 {
-    // 1. A new, empty feature list.
+    // 1. A new, empty feature list, counting from 0. A context made while
+    // another lives leaves the other's objects and table alone.
+    if (pDelegateList)
+        supersededLists.push_back(std::move(pDelegateList));
+    if (pFunctionTable)
+        supersededTables.push_back(std::move(pFunctionTable));
     pDelegateList = std::make_unique<std::vector<std::shared_ptr<ANEDelegate>>>();
+    functionNum = 0;
     // 2, 3. Promotion first (analytics starts before the first banner),
     // then the advertisement.
     std::shared_ptr<ANEDelegate> promotion = createPromotion();
