@@ -36,9 +36,12 @@ public:
     // its own line).
     static std::vector<std::string> wrap(const std::string& text, const UIFont& font, double width);
 
+    // What becomes of a line wider than the rectangle: drawn whole past its
+    // edges, or cut with an ellipsis (as a label does).
+    enum class Overflow { Show, Truncate };
     // Draws text in the rectangle with the font, colour and alignment.
     static void drawText(cairo_t* cr, const std::string& text, const UIFont& font, UIColor color,
-                         CGRect rect, NSTextAlignment alignment);
+                         CGRect rect, NSTextAlignment alignment, Overflow overflow = Overflow::Show);
 
 protected:
     void drawRect(cairo_t* cr) override;
