@@ -5,6 +5,7 @@
 #include "extension/native/Extensions/VirKeyBoradANE.h"
 
 // Promotion feature (UMUPFANE):
+#include "extension/native/Extensions/UMUPFANE.h"
 
 // Advertisement feature (AdANE):
 
@@ -70,11 +71,12 @@ private:
 // for the online parameters.
 std::shared_ptr<ANEDelegate> createPromotion()
 {
-    ios::Analytics::startWithAppkey(getUmengAppkey(), 0, std::nullopt);
-    ios::Analytics::updateOnlineConfig();
-    return std::make_shared<NullFeature>(std::vector<NullFeature::Entry> { { "ShowFeaturedGame", &NullFeature::no } });
+    return UMUPFANE::init();
 }
-void startCheckPopup(ANEDelegate& promotion) { (void)promotion; }
+void startCheckPopup(ANEDelegate& promotion)
+{
+    static_cast<UMUPFANE&>(promotion).StartCheckPopup();
+}
 
 // Advertisement: the first banner (GameConfig's SetAdPosition) and the
 // full-screen request.
