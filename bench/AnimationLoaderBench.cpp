@@ -1,9 +1,14 @@
 // The animation loader's time against the size of the file, as a ratio to
 // reading the file's bytes alone, measured in the same run. Reading is
 // linear in the size, so a ratio that stays level from the smallest file to
-// the largest shows that loading is linear too. Each file holds N shape
-// symbols (N = 1,000, 10,000 and 100,000, the most a file may have) and a
-// document placing the first of them. BM_LoadAtEveryLimit loads a file at
+// the largest shows that loading is linear too. Each file holds N symbols
+// (N = 1,000, 10,000 and 100,000, the most a file may have): a document
+// placing the first of N - 1 shapes. Both are timed in the thread's CPU
+// time, so other work on the machine does not skew the ratio. The parser
+// and the reader do a fixed amount of work per byte, but past some tens of
+// MB of parsed document the memory system itself (page faults, address
+// translation) costs more per byte; transparent huge pages
+// (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) take much of that away. BM_LoadAtEveryLimit loads a file at
 // every limit of the format at once and reports the process's peak memory
 // (run it alone, with --benchmark_filter, for a meaningful peak).
 
@@ -11,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +41,7 @@ fs::path fileWithSymbols(int64_t count)
     out << R"({"format":"trandle-animation","version":1,)"
         << R"("stage":{"width":800,"height":480,"frameRate":24},"document":"main","symbols":{)"
         << R"("main":{"kind":"movieclip","layers":[{"placements":[{"symbol":"s0","keys":[{"frame":1,"x":10,"y":20}]}]}]})";
-    for (int64_t i = 0; i < count; ++i)
+    for (int64_t i = 0; i + 1 < count; ++i)
         out << ",\"s" << i << R"(":{"kind":"shape","paths":[{"d":"M0 0 H40 V40 H0 Z C10 0 30 0 38 2","fill":"#ff0000","stroke":"#0000ff","strokeWidth":2}]})";
     out << "}}";
     made[count] = file;
@@ -56,14 +61,21 @@ std::string readBytes(const fs::path& file)
     return text;
 }
 
+double cpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 double secondsToRead(const fs::path& file)
 {
     // The best of a few reads, so the baseline is the file in the cache.
     double best = 1e9;
     for (int i = 0; i < 5; ++i) {
-        auto start = std::chrono::steady_clock::now();
+        double start = cpuSeconds();
         benchmark::DoNotOptimize(readBytes(file));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, cpuSeconds() - start);
     }
     return best;
 }
@@ -83,9 +95,9 @@ void BM_Load(benchmark::State& state)
     double read = secondsToRead(file);
     double total = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        double start = cpuSeconds();
         auto loaded = runtime::anim::AnimationLoader::load(file);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += cpuSeconds() - start;
         if (!loaded) {
             state.SkipWithError(loaded.message().c_str());
             return;
