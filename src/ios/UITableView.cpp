@@ -44,7 +44,10 @@ void UITableView::reloadData()
     double maxY = std::max(-contentInset().top, contentSize().height + contentInset().bottom - bounds().size.height);
     if (offset.y > maxY)
         setContentOffset({ offset.x, maxY });
+    // The visible rows get their cells now, not at the next drawing, so
+    // what they load starts at once.
     setNeedsLayout();
+    layoutIfNeeded();
 }
 
 void UITableView::measure()

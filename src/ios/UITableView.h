@@ -51,7 +51,8 @@ public:
     double rowHeight() const { return m_rowHeight; }
     void setRowHeight(double height) { m_rowHeight = height; }
 
-    // Asks the data source again for everything and lays the rows out anew.
+    // Asks the data source again for everything and lays the visible rows
+    // out anew at once.
     void reloadData();
 
     int numberOfSections() const { return static_cast<int>(m_sections.size()); }

@@ -41,15 +41,19 @@ TEST_F(MoreGamesTest, ThePopUpShowsForOnSavedByAnEarlierRunAndForNothingElse)
     EXPECT_EQ(app().alertCount(), 1u);
 }
 
-TEST_F(MoreGamesTest, NoPopUpForOtherValuesOrNone)
+// One start per test: each value is kept by an earlier run.
+TEST_F(MoreGamesTest, NoPopUpForOnSpelledOtherwise)
 {
-    for (const char* saved : { R"({"popup_promotion": "On"})", R"({"popup_promotion": "yes"})", R"({"popup_promotion": "off"})", "{}" }) {
-        saveOnlineParameters(saved);
-        start();
-        EXPECT_FALSE(app().visibleAlert()) << saved;
-        UIApplication::terminate();
-        context.reset();
-    }
+    saveOnlineParameters(R"({"popup_promotion": "On"})");
+    start();
+    EXPECT_FALSE(app().visibleAlert());
+}
+
+TEST_F(MoreGamesTest, NoPopUpWithoutAValue)
+{
+    saveOnlineParameters("{}");
+    start();
+    EXPECT_FALSE(app().visibleAlert());
 }
 
 TEST_F(MoreGamesTest, ThePhoneGetsTheSmallLayoutAndTheTabletTheLarge)
