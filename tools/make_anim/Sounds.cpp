@@ -13,8 +13,8 @@ namespace {
 Synth gun()
 {
     Synth s(0x67756e31, ms(380));
-    s.noise({.length = ms(360), .amplitude = 30000, .fromFilter = 60000, .toFilter = 4000});
-    s.tone({.length = ms(220), .fromMilliHz = hz(140), .toMilliHz = hz(45), .amplitude = 22000,
+    s.noise({.length = ms(360), .amplitude = 18000, .fromFilter = 60000, .toFilter = 4000});
+    s.tone({.length = ms(220), .fromMilliHz = hz(140), .toMilliHz = hz(45), .amplitude = 14000,
             .envelope = Envelope::Decay, .attack = ms(2)});
     return s;
 }

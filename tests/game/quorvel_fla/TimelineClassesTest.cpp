@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -205,4 +206,28 @@ TEST_F(TimelineClasses, TheChildFieldsHoldTheirTimelineChildren)
     fieldOf("_12365656Symbol2_291", Field<quorvel_fla::_12365656Symbol2_291>{"title", &quorvel_fla::_12365656Symbol2_291::title});
     fieldOf("_543fr4ed_24", Field<quorvel_fla::_543fr4ed_24>{"title", &quorvel_fla::_543fr4ed_24::title});
     fieldOf("plozastmainzastcopy3_49", Field<quorvel_fla::plozastmainzastcopy3_49>{"bigkvad", &quorvel_fla::plozastmainzastcopy3_49::bigkvad});
+}
+
+// Every timeline class shows up on the screens: its symbol is placed on
+// some timeline reached from the document.
+TEST_F(TimelineClasses, EveryClassIsPlacedOnATimelineOfTheGame)
+{
+    std::set<std::string> reached;
+    std::vector<std::string> pending = {file.documentSymbol};
+    while (!pending.empty()) {
+        std::string id = pending.back();
+        pending.pop_back();
+        if (!reached.insert(id).second)
+            continue;
+        auto symbol = file.symbol(id);
+        ASSERT_TRUE(symbol) << id;
+        for (const auto* list : {&symbol->placements, &symbol->upState, &symbol->overState, &symbol->downState})
+            for (const auto& placement : *list)
+                pending.push_back(placement.symbol);
+    }
+    for (const ClassScripts& c : classes) {
+        auto symbol = file.symbolForClass("quorvel_fla." + c.name);
+        ASSERT_TRUE(symbol);
+        EXPECT_TRUE(reached.count(symbol->id)) << c.name << " is placed nowhere";
+    }
 }
