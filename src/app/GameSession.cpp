@@ -2,8 +2,16 @@
 
 #include "app/LoggingUrlOpener.h"
 #include "app/XdgUrlOpener.h"
+#include "extension/native/ANExtension.h"
+#include "extension/nativeas/Bundle.h"
 #include "game/GameClasses.h"
+#include "game/GameSettings.h"
+#include "game/quorvel_fla/TimelineClasses.h"
+#include "ios/NativeScreen.h"
+#include "ios/UIApplication.h"
+#include "runtime/player/AssetsRoot.h"
 #include "runtime/anim/AnimationLoader.h"
+#include "runtime/extension/ExtensionRegistry.h"
 #include "runtime/script/Log.h"
 #include "runtime/script/Math.h"
 #include "runtime/timeline/ClassRegistry.h"
@@ -31,27 +39,38 @@ void GameSession::installServices(const Options& options, Services services)
     runtime::UrlOpener::setCurrent(std::move(opener));
 }
 
-void GameSession::startPlatform(const Options&)
+void GameSession::startPlatform(const Options& options)
 {
-    // The platform stand-in's objects (application, screen, key window and
-    // the services behind the extension) are made here, before the
-    // extension that talks to them is registered.
+    // The platform stand-in's objects (application, device, screen, key
+    // window and the game's root view controller) exist before the
+    // extension that talks to them is registered: the document's
+    // constructor creates the extension context, and the keypad measures
+    // the root view then.
+    ios::UIApplication::launch(options.device.name == "tablet" ? ios::UIUserInterfaceIdiomPad : ios::UIUserInterfaceIdiomPhone);
 }
 
 void GameSession::registerExtensions()
 {
-    // The native half of the extension registers its initializers with
-    // runtime::ExtensionRegistry here, before the document's constructor
-    // creates the extension context.
+    // Before the document's constructor creates the extension context. An
+    // extension a test registered in its place beforehand stays.
+    if (!runtime::ExtensionRegistry::instance().contains(native::ANExtension::extensionId))
+        native::ANExtension::registerExtension();
 }
 
 void GameSession::registerGameClasses()
 {
     GameClasses::registerAll();
+    quorvel_fla::TimelineClasses::registerAll();
 }
 
 GameSession::~GameSession()
 {
+    // The extension context is finalised first (its feature objects go
+    // while the views they use still exist), then the platform ends:
+    // waiting workers are let go and joined.
+    if (auto context = com::air::nativeas::Bundle::context())
+        context->dispose();
+    ios::UIApplication::terminate();
     // Stop the sounds and forget the opener before the session's objects go.
     runtime::AudioBackend::setCurrent(nullptr);
     runtime::UrlOpener::setCurrent(nullptr);
@@ -76,6 +95,10 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
         error = options.anim + ": the file names no document symbol to play";
         return nullptr;
     }
+
+    // The game's settings: the defaults in assets/, then the user's own.
+    if (!GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
+        return nullptr;
 
     std::unique_ptr<GameSession> session(new GameSession());
     installServices(options, std::move(services));
@@ -104,6 +127,8 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     const Device& device = options.device;
     session->m_player->setScreen(device.width, device.height, device.pixelScale);
     session->m_renderer.setScreenSize(device.width, device.height);
+    // The native views lie over the stage and see the pointer first.
+    ios::NativeScreen::connect(*session->m_player, session->m_renderer);
     // The whole file is read before the document starts, so scripts that
     // ask how much has loaded see all of it.
     uint32_t loadedBytes = static_cast<uint32_t>(std::min<size_t>(file.bytes, UINT32_MAX));

@@ -12,12 +12,14 @@
 namespace app {
 
 // The composition root: the one place where the program is put together.
-// GameSession::start makes, in this order,
+// GameSession::start reads the game's settings (GameSettings: the defaults
+// in assets/game/, then the user's file), then makes, in this order,
 //   1. the process-wide services: the audio backend and the URL opener
 //      (installServices),
 //   2. the platform stand-in's objects (startPlatform),
 //   3. the native half of the extension, registered with the runtime's
-//      ExtensionRegistry (registerExtensions),
+//      ExtensionRegistry (registerExtensions) unless a test registered a
+//      double under its id first,
 //   4. the game's classes in the ClassRegistry (registerGameClasses),
 //   5. the library from the animation file, the player with the stage of
 //      the file's size and frame rate on the device screen, and the

@@ -5,7 +5,7 @@
 
 // The game's settings: the address of the game portal's page, which the
 // sponsor splash and visitSite open. The defaults come from
-// assets/settings.json; a user's $XDG_CONFIG_HOME/trandle/settings.json
+// assets/game/settings.json (written by tools/make_game_settings); a user's $XDG_CONFIG_HOME/trandle/settings.json
 // (~/.config when the variable is unset) overrides them key by key.
 //
 // A settings file is a JSON object with only known keys:

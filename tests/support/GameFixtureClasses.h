@@ -73,12 +73,29 @@ private:
     }
 };
 
+// Stands on the document's "refresh" frame alone, so each entry into that
+// frame makes a new one.
+class RefreshProbe : public runtime::MovieClip {
+public:
+    static int& made()
+    {
+        static int count = 0;
+        return count;
+    }
+    void construct()
+    {
+        MovieClip::construct();
+        ++made();
+    }
+};
+
 inline void registerClasses()
 {
     auto& registry = runtime::ClassRegistry::instance();
     registry.registerClass<Intro>("fixture.Intro");
     registry.registerClass<Splash>("fixture.Splash");
     registry.registerClass<Menu>("fixture.Menu");
+    registry.registerClass<RefreshProbe>("fixture.RefreshProbe");
 }
 
 }

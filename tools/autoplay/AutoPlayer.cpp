@@ -74,7 +74,28 @@ int32_t AutoPlayer::urgentLane() const
     return best;
 }
 
+uint32_t AutoPlayer::aim()
+{
+    const int32_t lane = urgentLane();
+    if (!lane)
+        return 0;
+    const int32_t pos = m_driver.field("pos").toInt();
+    const uint32_t key = lane < pos ? keyUp : lane > pos ? keyDown : keySpace;
+    m_driver.key(key);
+    return key;
+}
+
 AutoPlayer::Result AutoPlayer::play(Goal goal, uint64_t maxFrames)
+{
+    return run(goal, maxFrames, Start::PowerOn);
+}
+
+AutoPlayer::Result AutoPlayer::playGame(Goal goal, uint64_t maxFrames)
+{
+    return run(goal, maxFrames, Start::FirstWave);
+}
+
+AutoPlayer::Result AutoPlayer::run(Goal goal, uint64_t maxFrames, Start start)
 {
     const auto wallStart = std::chrono::steady_clock::now();
     const uint64_t firstFrame = m_driver.frames();
@@ -90,12 +111,14 @@ AutoPlayer::Result AutoPlayer::play(Goal goal, uint64_t maxFrames)
 
     if (!m_driver.document())
         return finish("the document is not the game's");
-    if (!toMenu())
-        return finish("the menu's play button never came into view");
-    if (!toInstructions())
-        return finish("the instruction panel never slid in");
-    if (!startFirstWave())
-        return finish("the instruction panel never slid out");
+    if (start == Start::PowerOn) {
+        if (!toMenu())
+            return finish("the menu's play button never came into view");
+        if (!toInstructions())
+            return finish("the instruction panel never slid in");
+        if (!startFirstWave())
+            return finish("the instruction panel never slid out");
+    }
 
     bool missed = false;
     bool continuePressed = false;
@@ -125,15 +148,15 @@ AutoPlayer::Result AutoPlayer::play(Goal goal, uint64_t maxFrames)
             continuePressed = false;
         }
 
-        const int32_t pos = m_driver.field("pos").toInt();
         if (goal == Goal::Lose) {
+            const int32_t pos = m_driver.field("pos").toInt();
             auto places = m_driver.field("placearr" + std::to_string(pos)).as<runtime::Array>();
             if (!missed && places && places->get(0).isUndefined() && m_driver.field("id").toInt() != 0) {
                 m_driver.key(keySpace);
                 missed = true;
             }
-        } else if (int32_t lane = urgentLane()) {
-            m_driver.key(lane < pos ? keyUp : lane > pos ? keyDown : keySpace);
+        } else {
+            aim();
         }
         m_driver.step();
     }

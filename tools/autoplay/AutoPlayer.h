@@ -33,6 +33,9 @@ public:
     // Plays from the current point (a freshly started session) to the
     // result panel, or until maxFrames have run.
     Result play(Goal goal, uint64_t maxFrames = 100000);
+    // The same from a running first wave (after startFirstWave), as for
+    // the games after the first of a run.
+    Result playGame(Goal goal, uint64_t maxFrames = 100000);
 
     // The steps of a game, for tests that play part of one.
     // Steps until the menu's buttons are in view; false on timeout.
@@ -43,10 +46,19 @@ public:
     // wave to begin.
     bool startFirstWave(int maxFrames = 300);
 
-private:
+    // One frame's move towards clearing the wave: the key a perfect player
+    // presses now (Up or Down towards the lane whose zombie stands nearest
+    // the hero, Space once there), queued for the next frame; 0 when no
+    // lane holds a walking zombie and nothing is pressed.
+    uint32_t aim();
+
     // The lane to fire into next (1 to 4), or 0 when no lane holds a
     // walking zombie.
     int32_t urgentLane() const;
+
+private:
+    enum class Start { PowerOn, FirstWave };
+    Result run(Goal goal, uint64_t maxFrames, Start start);
     bool panelShown(std::string_view panel, double shownX) const;
 
     GameDriver& m_driver;

@@ -5,7 +5,7 @@
 namespace autoplay {
 
 GameDriver::GameDriver(runtime::Player& player)
-    : m_player(player)
+    : m_headless(player)
     , m_document(std::dynamic_pointer_cast<zombie>(player.document()))
     , m_startMs(runtime::Clock::instance().nowMs())
 {
@@ -13,28 +13,22 @@ GameDriver::GameDriver(runtime::Player& player)
 
 void GameDriver::step(int frames)
 {
-    for (int i = 0; i < frames; ++i) {
-        runtime::Clock::instance().advanceFrame(m_player.stage()->frameRate());
-        m_player.runFrame();
-        ++m_frames;
-    }
+    const uint64_t before = player().frameCount();
+    m_headless.step(frames);
+    m_frames += player().frameCount() - before;
 }
 
 void GameDriver::advance(double ms)
 {
-    auto& clock = runtime::Clock::instance();
-    const double target = clock.nowMs() + ms;
-    constexpr double roundingAllowanceMs = 1e-7;
-    while (clock.nextFrameMs(m_player.stage()->frameRate()) <= target + roundingAllowanceMs)
-        step();
-    if (target > clock.nowMs())
-        clock.advance(target - clock.nowMs());
+    const uint64_t before = player().frameCount();
+    m_headless.advance(ms);
+    m_frames += player().frameCount() - before;
 }
 
 void GameDriver::key(uint32_t keyCode)
 {
-    m_player.postKeyDown(keyCode);
-    m_player.postKeyUp(keyCode);
+    m_headless.keyDown(keyCode);
+    m_headless.keyUp(keyCode);
 }
 
 bool GameDriver::click(const runtime::DisplayObjectPtr& object)
@@ -44,8 +38,7 @@ bool GameDriver::click(const runtime::DisplayObjectPtr& object)
     runtime::Rect box = object->getBounds(object->stage());
     double x = box.x + box.width / 2;
     double y = box.y + box.height / 2;
-    m_player.postMouseDown(x, y);
-    m_player.postMouseUp(x, y);
+    m_headless.click(x, y);
     step();
     return true;
 }

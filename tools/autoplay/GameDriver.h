@@ -2,22 +2,23 @@
 
 #include "game/zombie.h"
 
-#include "runtime/player/Player.h"
+#include "runtime/player/HeadlessDriver.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace autoplay {
 
-// Plays a game session's player frame by frame on the virtual clock, as
-// the headless driver does, and presses keys and display objects the way
-// a player would: input is queued and reaches the scripts in the next
-// frame's input phase.
+// Plays a game session's player frame by frame on the virtual clock
+// through the headless driver, and presses keys and display objects the
+// way a player would: input is queued and reaches the scripts in the next
+// frame's input phase. It reads the document's fields by name.
 class GameDriver {
 public:
     explicit GameDriver(runtime::Player& player);
 
-    runtime::Player& player() { return m_player; }
+    runtime::Player& player() { return m_headless.player(); }
+    runtime::HeadlessDriver& headless() { return m_headless; }
     // The document; null when the session's document is not the game's.
     const std::shared_ptr<zombie>& document() const { return m_document; }
 
@@ -55,7 +56,7 @@ public:
     uint64_t frames() const { return m_frames; }
 
 private:
-    runtime::Player& m_player;
+    runtime::HeadlessDriver m_headless;
     std::shared_ptr<zombie> m_document;
     double m_startMs = 0;
     uint64_t m_frames = 0;

@@ -1,11 +1,11 @@
 #include "ios/ads/ADKSettings.h"
 
+#include "ios/AppFolders.h"
 #include "runtime/script/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -15,8 +15,7 @@ namespace ios {
 namespace {
 
 std::mutex settingsMutex;
-std::optional<ADKSettings> currentSettings;
-std::filesystem::path assetsFolder = "assets";
+std::optional<ADKSettings> installedSettings;
 
 // The shapes of the full-screen pictures the catalogue holds, in points.
 struct Shape {
@@ -136,51 +135,31 @@ std::optional<ADKSettings> ADKSettings::load(const std::filesystem::path& adsFol
     return settings;
 }
 
-const ADKSettings& ADKSettings::current()
+ADKSettings ADKSettings::current()
 {
-    std::lock_guard lock(settingsMutex);
-    if (!currentSettings) {
-        std::string error;
-        std::filesystem::path ads = assetsFolder / "ads";
-        currentSettings = load(ads, userFile(), error);
-        if (!currentSettings) {
-            runtime::trace("advertisements: " + error);
-            // The user's file is at fault when the defaults alone load.
-            std::string defaultsError;
-            currentSettings = load(ads, {}, defaultsError);
-            if (currentSettings)
-                runtime::trace("advertisements: using the default settings of " + (ads / "ads.json").string());
-            else
-                currentSettings = ADKSettings();
-        }
+    {
+        std::lock_guard lock(settingsMutex);
+        if (installedSettings)
+            return *installedSettings;
     }
-    return *currentSettings;
+    std::string error;
+    std::filesystem::path ads = AppFolders::assets() / "ads";
+    if (auto settings = load(ads, AppFolders::configHome() / "ads.json", error))
+        return *settings;
+    runtime::trace("advertisements: " + error);
+    // The user's file is at fault when the defaults alone load.
+    std::string defaultsError;
+    if (auto defaults = load(ads, {}, defaultsError)) {
+        runtime::trace("advertisements: using the default settings of " + (ads / "ads.json").string());
+        return *defaults;
+    }
+    return ADKSettings();
 }
 
 void ADKSettings::setCurrent(std::optional<ADKSettings> settings)
 {
     std::lock_guard lock(settingsMutex);
-    currentSettings = std::move(settings);
-}
-
-void ADKSettings::setAssetsFolder(const std::filesystem::path& folder)
-{
-    std::lock_guard lock(settingsMutex);
-    assetsFolder = folder;
-}
-
-std::filesystem::path ADKSettings::userFile()
-{
-    std::filesystem::path config;
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    // XDG: a relative value is ignored.
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = std::filesystem::path(home) / ".config";
-    else
-        return {};
-    return config / "trandle" / "ads.json";
+    installedSettings = std::move(settings);
 }
 
 bool ADKSettings::fills(Format format, const std::string& unitId) const

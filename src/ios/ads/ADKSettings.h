@@ -28,19 +28,15 @@ public:
     static std::optional<ADKSettings> load(const std::filesystem::path& adsFolder,
                                            const std::filesystem::path& userFile, std::string& error);
 
-    // The settings the client uses. The first call loads them from the
-    // assets folder and the user's config folder; a broken user file is
-    // reported on the log once and the defaults serve; broken defaults
-    // leave every unit failing.
-    static const ADKSettings& current();
-    // Replaces the settings the client uses (tests, start-up); nothing
-    // makes the next current() load them again.
+    // The settings the client uses for a load: the ones a test installed,
+    // else read afresh from the assets folder and the user's config folder
+    // (ios::AppFolders), so a change to the user's file counts from the
+    // next load. A broken user file is reported on the log and the
+    // defaults serve; broken defaults leave every unit failing.
+    static ADKSettings current();
+    // Installs settings for every later load (tests); nothing goes back to
+    // reading the files.
     static void setCurrent(std::optional<ADKSettings> settings);
-    // Where current() looks: the assets folder (holding ads/) and the
-    // user's file. Start-up sets the assets folder; the user's file follows
-    // XDG_CONFIG_HOME (or ~/.config) when current() first loads.
-    static void setAssetsFolder(const std::filesystem::path& folder);
-    static std::filesystem::path userFile();
 
     bool fills(Format format, const std::string& unitId) const;
     // The picture of the unit's house advertisement for a banner of the

@@ -1,5 +1,7 @@
 #include "ios/ads/ADKSettings.h"
 
+#include "ios/AppFolders.h"
+
 #include "support/AdSettingsForTests.h"
 #include "support/TempFolder.h"
 
@@ -115,7 +117,7 @@ TEST(ADKSettings, ABrokenUsersFileIsLoggedAndTheDefaultsServe)
     TempFolder folder;
     folder.write("config/trandle/ads.json", R"({"banner": 3})");
     setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
-    ADKSettings::setAssetsFolder(std::filesystem::path(TRANDLE_SOURCE_DIR) / "assets");
+    ios::AppFolders::setAssets(std::filesystem::path(TRANDLE_SOURCE_DIR) / "assets");
     ADKSettings::setCurrent(std::nullopt);
     runtime::LogCapture log;
     EXPECT_TRUE(ADKSettings::current().fills(Format::Banner, "x"));

@@ -1,0 +1,505 @@
+// Whole games on the game's test animation file, played through the
+// GameSession on the virtual clock with injected keys and clicks.
+
+#include "AutoPlayer.h"
+
+#include "app/GameSession.h"
+#include "extension/NativeServicesStub.h"
+#include "game/GameSettings.h"
+#include "support/GameFixtureClasses.h"
+#include "support/RecordingAudioBackend.h"
+#include "support/RecordingUrlOpener.h"
+
+#include "runtime/display/TextField.h"
+#include "runtime/player/Timers.h"
+#include "runtime/script/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+using namespace runtime;
+using autoplay::AutoPlayer;
+
+namespace {
+
+const std::string gameFixture = TRANDLE_SOURCE_DIR "/tests/game/fixture/game.anim.json";
+
+constexpr uint32_t up = 38;
+constexpr uint32_t down = 40;
+constexpr uint32_t space = 32;
+
+// Where a slide ends: the tween's last step may leave a rounding error.
+bool near(const std::shared_ptr<DisplayObject>& object, double x)
+{
+    return object && std::abs(object->x() - x) < 1e-9;
+}
+
+// The game's own trace lines, without those of the extension's classes.
+std::vector<std::string> gameLines(const LogCapture& log)
+{
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines())
+        if (line.rfind("GameCenter", 0) != 0 && line.rfind("UmUPF", 0) != 0)
+            lines.push_back(line);
+    return lines;
+}
+
+class GamePlay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Settings and user data in fresh folders of their own.
+        home = std::filesystem::temp_directory_path() / ("trandle-game-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home / "config");
+        std::filesystem::create_directories(home / "data");
+        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+
+        nativeStubRegister();
+        fixture::registerClasses();
+        fixture::RefreshProbe::made() = 0;
+        app::Options options;
+        options.mode = app::Options::Mode::Headless;
+        options.anim = gameFixture;
+        options.seed = 7;
+        std::string error;
+        session = app::GameSession::start(options, Clock::Mode::Virtual, error, { audio, urls });
+        ASSERT_TRUE(session) << error;
+        driver = std::make_unique<autoplay::GameDriver>(session->player());
+        game = std::make_unique<AutoPlayer>(*driver);
+        ASSERT_TRUE(driver->document());
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        driver.reset();
+        session.reset();
+        std::filesystem::remove_all(home);
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
+    }
+
+    zombie& document() { return *driver->document(); }
+    Value field(std::string_view name) { return driver->field(name); }
+    int32_t intField(std::string_view name) { return field(name).toInt(); }
+    std::shared_ptr<DisplayObject> object(std::string_view name) { return field(name).as<DisplayObject>(); }
+    std::string text(std::string_view name) { return checked(field(name).as<TextField>()).text(); }
+    std::string childText(std::string_view panel, std::string_view name)
+    {
+        return checked(std::dynamic_pointer_cast<TextField>(driver->child(panel, name))).text();
+    }
+    // A key pressed, and the frame that delivers it.
+    void press(uint32_t keyCode)
+    {
+        driver->key(keyCode);
+        driver->step();
+    }
+    int played(const std::string& sound) const
+    {
+        auto ids = audio->playedIds();
+        return static_cast<int>(std::count(ids.begin(), ids.end(), sound));
+    }
+    // Into the first wave: menu, play button, instruction panel, start.
+    void startPlaying()
+    {
+        ASSERT_TRUE(game->toMenu());
+        ASSERT_TRUE(game->toInstructions());
+        ASSERT_TRUE(game->startFirstWave());
+    }
+    // Plays the running wave like a perfect player until its last hit.
+    void clearWave()
+    {
+        const int32_t target = checked(field("point").as<Array>()).get(static_cast<size_t>(intField("level"))).toInt();
+        ASSERT_TRUE(driver->stepUntil(
+            [&] {
+                if (intField("points") == target)
+                    return true;
+                game->aim();
+                return false;
+            },
+            4000));
+    }
+    // Waits for a walking figure to stand in a lane.
+    int32_t waitForFigure()
+    {
+        int32_t lane = 0;
+        driver->stepUntil([&] { return (lane = game->urgentLane()) != 0; }, 300);
+        return lane;
+    }
+
+    std::filesystem::path home;
+    std::shared_ptr<RecordingAudioBackend> audio = std::make_shared<RecordingAudioBackend>();
+    std::shared_ptr<RecordingUrlOpener> urls = std::make_shared<RecordingUrlOpener>();
+    std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<autoplay::GameDriver> driver;
+    std::unique_ptr<AutoPlayer> game;
+};
+
+}
+
+TEST_F(GamePlay, StartUpSetsTheStageTheBannerTheMarkersAndTheTables)
+{
+    Stage& stage = *session->player().stage();
+    EXPECT_EQ(stage.displayState(), StageDisplayState::FULL_SCREEN);
+    EXPECT_EQ(stage.scaleMode(), StageScaleMode::EXACT_FIT);
+    EXPECT_EQ(stage.align(), StageAlign::TOP_LEFT);
+    const StubCall* banner = nativeStubLastCallOf("ad_SetAdPosition");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->readValues[0], 1u) << "top centre";
+
+    // The document first, then the four lane markers out of sight.
+    ASSERT_EQ(stage.numChildren(), 5);
+    EXPECT_EQ(stage.getChildAt(0).get(), &document());
+    for (int32_t lane = 1; lane <= 4; ++lane) {
+        auto marker = field("y" + std::to_string(lane)).as<DisplayObject>();
+        ASSERT_TRUE(marker);
+        EXPECT_EQ(stage.getChildIndex(*marker), lane);
+        EXPECT_EQ(marker->x(), -500);
+        EXPECT_EQ(marker->className(), "yel" + std::to_string(lane));
+    }
+    EXPECT_EQ(intField("indexs"), 4);
+
+    // Tables indexed by level and lane, each with 0 at index 0.
+    struct Table {
+        const char* name;
+        std::string elements;
+    };
+    for (const Table& t : {
+             Table { "calc", "0,20,20,20,20,20,30,30,30,30,30" },
+             Table { "point", "0,2000,4000,6000,8000,10000,13000,16000,19000,22000,25000" },
+             Table { "time_durations", "0,900,850,800,800,750,700,650,600,400,400" },
+             Table { "xpos", "0,720,708.8,696,680" },
+             Table { "ypos", "0,185.6,251.2,331,384" },
+             Table { "levelplace", "0,352.7,408.3,463.8,500.8" },
+             Table { "places", "0,1,2,3,4" },
+             Table { "angles", "0,10,20,30,40,50,60,70,80,90" },
+             Table { "placeprop", "0,one,two,three,four" },
+         })
+        EXPECT_EQ(field(t.name).toString(), t.elements) << t.name;
+    EXPECT_EQ(field("context_menu").as<ContextMenuItem>()->caption(), "Plimworks");
+    EXPECT_TRUE(field("my_menu").as<ContextMenu>()->builtInItemsHidden());
+    EXPECT_TRUE(std::isnan(field("percent").toNumber()));
+    for (const char* one : { "pos", "level", "finalx", "finaly", "wave" })
+        EXPECT_EQ(intField(one), 1) << one;
+}
+
+TEST_F(GamePlay, FromTheIntroThroughSplashAndMenuToThePlayScreen)
+{
+    driver->step();
+    EXPECT_EQ(document().currentLabel(), "gamelogo");
+    EXPECT_EQ(session->player().stage()->frameRate(), 30);
+    EXPECT_EQ(played("introbg"), 1) << "the intro music";
+    ASSERT_TRUE(driver->stepUntil([&] { return document().currentLabel() == "demo"; }, 30));
+
+    // The splash opens the portal from its frame 2 on.
+    driver->step(2);
+    auto area = driver->headless().findByName("bigkvad");
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(driver->click(area));
+    ASSERT_EQ(urls->requests().size(), 1u);
+    EXPECT_EQ(urls->requests()[0].url, "https://play.trandle.example/");
+    EXPECT_EQ(GameSettings::current().portal(), "https://play.trandle.example/");
+
+    ASSERT_TRUE(driver->stepUntil([&] { return document().currentLabel() == "story"; }, 40));
+    ASSERT_TRUE(game->toMenu(30));
+    EXPECT_EQ(object("play_btn")->x(), 594.3);
+    EXPECT_EQ(object("more_btn")->x(), 649.9);
+    EXPECT_EQ(object("highBtn")->x(), 666.1);
+
+    {
+        LogCapture log;
+        ASSERT_TRUE(driver->click(object("highBtn")));
+        ASSERT_TRUE(driver->click(object("more_btn")));
+        ASSERT_TRUE(driver->click(object("more_btn")));
+        EXPECT_EQ(gameLines(log), (std::vector<std::string> { "排行榜", "更多游戏", "更多游戏" }));
+        EXPECT_EQ(nativeStubCallsOf("GC_showLeaderboard"), 1u);
+        EXPECT_EQ(nativeStubCallsOf("ShowFeaturedGame"), 2u);
+    }
+
+    ASSERT_TRUE(driver->click(object("play_btn")));
+    EXPECT_EQ(document().currentLabel(), "gamepage");
+    EXPECT_TRUE(object("hero_mc"));
+    EXPECT_EQ(text("points_txt"), "0");
+    EXPECT_EQ(text("wave_txt"), "1");
+}
+
+TEST_F(GamePlay, TheInstructionPanelSlidesInArmsItsButtonAndSlidesOutIntoTheFirstWave)
+{
+    ASSERT_TRUE(game->toMenu());
+    ASSERT_TRUE(driver->click(object("play_btn")));
+    auto ins = object("ins");
+    ASSERT_TRUE(ins);
+    // Half way in, the start button is not armed yet.
+    driver->advance(250);
+    EXPECT_GT(ins->x(), -500);
+    EXPECT_LT(ins->x(), 397.8);
+    ASSERT_TRUE(driver->click(driver->child("ins", "starts")));
+    ASSERT_TRUE(driver->stepUntil([&] { return near(ins, 397.8); }, 30));
+    EXPECT_EQ(nativeStubCallsOf("vk_ShowVirKeyBoard"), 0u);
+    EXPECT_EQ(timerCount(), 0u) << "no wave yet";
+
+    LogCapture log;
+    ASSERT_TRUE(driver->click(driver->child("ins", "starts")));
+    EXPECT_TRUE(log.contains("显示键盘0"));
+    EXPECT_EQ(nativeStubCallsOf("vk_ShowVirKeyBoard"), 1u);
+    // A second press during the slide-out does nothing.
+    ASSERT_TRUE(driver->click(driver->child("ins", "starts")));
+    EXPECT_EQ(nativeStubCallsOf("vk_ShowVirKeyBoard"), 1u);
+    EXPECT_EQ(intField("id"), 0);
+    ASSERT_TRUE(driver->stepUntil([&] { return near(ins, -500); }, 30));
+    EXPECT_NE(intField("id"), 0) << "the spawn interval runs";
+
+    // The first zombie comes 900 ms after the start.
+    driver->advance(880);
+    EXPECT_EQ(intField("zombies_count"), 0);
+    driver->advance(40);
+    EXPECT_EQ(intField("zombies_count"), 1);
+}
+
+TEST_F(GamePlay, UpInTheTopLaneAndDownInTheBottomLaneKeepTheLane)
+{
+    startPlaying();
+    auto hero = object("hero_mc");
+    press(up);
+    EXPECT_EQ(intField("pos"), 1);
+    EXPECT_EQ(hero->x(), 720);
+    EXPECT_EQ(hero->y(), 185.6);
+    struct Step {
+        uint32_t key;
+        int32_t pos;
+        double x, y;
+    };
+    for (Step s : { Step { down, 2, 708.8, 251.2 }, Step { down, 3, 696, 331 }, Step { down, 4, 680, 384 },
+                    Step { down, 4, 680, 384 }, Step { up, 3, 696, 331 } }) {
+        press(s.key);
+        EXPECT_EQ(intField("pos"), s.pos);
+        EXPECT_EQ(hero->x(), s.x);
+        EXPECT_EQ(hero->y(), s.y);
+    }
+}
+
+TEST_F(GamePlay, AWaveIsClearedAtItsTargetAndTheWavePanelLeadsToTheNext)
+{
+    startPlaying();
+    clearWave();
+    EXPECT_EQ(intField("points"), 2000);
+    EXPECT_EQ(text("points_txt"), "2000");
+    EXPECT_EQ(intField("checks"), 20);
+    EXPECT_EQ(intField("zombies_count"), 0) << "the spawn interval was stopped";
+    EXPECT_EQ(timerCount(), 1u) << "only the 500 ms timeout";
+
+    // Keys do nothing until the next wave.
+    const int32_t pos = intField("pos");
+    press(pos == 1 ? down : up);
+    EXPECT_EQ(intField("pos"), pos);
+
+    auto waves = object("waves");
+    driver->advance(500);
+    EXPECT_EQ(nativeStubCallsOf("vk_HideVirKeyBoard"), 1u);
+    ASSERT_TRUE(driver->stepUntil([&] { return near(waves, 392.35); }, 30));
+    EXPECT_EQ(childText("waves", "wave_txt"), "1");
+    EXPECT_EQ(childText("gamended", "texts"), "2000");
+    EXPECT_EQ(text("wave_txt"), "1");
+
+    ASSERT_TRUE(driver->click(driver->child("waves", "continues")));
+    EXPECT_EQ(nativeStubCallsOf("vk_ShowVirKeyBoard"), 2u);
+    EXPECT_FALSE(driver->child("waves", "continues")->getProperty("buttonMode").toBoolean());
+    ASSERT_TRUE(driver->stepUntil([&] { return !near(waves, 392.35) && text("wave_txt") == "2"; }, 30));
+    EXPECT_EQ(waves->x(), -394.7);
+    EXPECT_EQ(intField("level"), 2);
+    EXPECT_EQ(intField("wave"), 2);
+    press(pos == 1 ? down : up);
+    EXPECT_NE(intField("pos"), pos) << "keys work again";
+}
+
+TEST_F(GamePlay, AMissLocksTheKeysUntilAZombieReachesTheHeroThenTheResultPanelFollows)
+{
+    startPlaying();
+    LogCapture log;
+    press(space);
+    auto hero = std::dynamic_pointer_cast<MovieClip>(object("hero_mc"));
+    EXPECT_EQ(hero->currentFrame(), 14);
+    EXPECT_FALSE(hero->isPlaying());
+    EXPECT_GE(std::dynamic_pointer_cast<MovieClip>(object("person1"))->currentFrame(), 40);
+    EXPECT_EQ(played("gun"), 1);
+    EXPECT_EQ(played("scream1"), 1);
+
+    press(down);
+    EXPECT_EQ(intField("pos"), 1) << "the keys are locked";
+    ASSERT_TRUE(driver->stepUntil([&] { return field("gameended").toBoolean(); }, 1000));
+    const double contactMs = driver->gameMs();
+    EXPECT_TRUE(log.contains("取消键盘显示2"));
+    EXPECT_FALSE(hero->visible());
+    auto eat = object("eat");
+    EXPECT_EQ(eat->x(), intField("finalx") + 40);
+    EXPECT_EQ(eat->y(), intField("finaly"));
+    EXPECT_EQ(played("hero_dead"), 1);
+    EXPECT_EQ(nativeStubCallsOf("vk_HideVirKeyBoard"), 1u);
+
+    // Nothing walks any more.
+    std::vector<double> xs;
+    for (int32_t lane = 1; lane <= 4; ++lane)
+        for (const Value& f : field("obj" + std::to_string(lane)).as<Array>()->elements())
+            xs.push_back(f.as<DisplayObject>()->x());
+    driver->step(5);
+    size_t i = 0;
+    for (int32_t lane = 1; lane <= 4; ++lane) {
+        for (const Value& f : field("obj" + std::to_string(lane)).as<Array>()->elements()) {
+            if (i < xs.size()) {
+                EXPECT_EQ(f.as<DisplayObject>()->x(), xs[i++]);
+            }
+        }
+    }
+
+    auto panel = object("gamended");
+    driver->advance(contactMs + 4990 - driver->gameMs());
+    EXPECT_EQ(panel->x(), -386.2);
+    driver->advance(20);
+    EXPECT_EQ(panel->x(), 386.2);
+    EXPECT_EQ(childText("gamended", "texts"), "0");
+    EXPECT_EQ(intField("level"), 1);
+    EXPECT_FALSE(field("gameended").toBoolean());
+    for (int32_t lane = 1; lane <= 4; ++lane) {
+        EXPECT_EQ(field("obj" + std::to_string(lane)).as<Array>()->length(), 0u);
+        EXPECT_EQ(field("placearr" + std::to_string(lane)).as<Array>()->length(), 0u);
+    }
+    // Only the document and the four markers stay on the stage.
+    EXPECT_EQ(session->player().stage()->numChildren(), 5);
+
+    // A new game through "refresh" and the instruction panel.
+    ASSERT_TRUE(driver->click(driver->child("gamended", "newgame")));
+    EXPECT_EQ(panel->x(), -386.2);
+    EXPECT_EQ(document().currentLabel(), "gamepage");
+    EXPECT_EQ(fixture::RefreshProbe::made(), 1);
+    EXPECT_TRUE(object("hero_mc")->visible()) << "frame 2's fresh hero";
+}
+
+TEST_F(GamePlay, AfterLevelTenTheResultPanelComesWithoutTheGameOverSteps)
+{
+    LogCapture log;
+    AutoPlayer::Result result = game->play(AutoPlayer::Goal::Win);
+    ASSERT_TRUE(result.reachedResult) << result.failure;
+    EXPECT_FALSE(result.gameOver);
+    EXPECT_EQ(result.wavesCleared, 10);
+    EXPECT_EQ(childText("gamended", "texts"), "25000");
+    EXPECT_TRUE(object("hero_mc")->visible());
+    EXPECT_EQ(object("eat")->x(), -200) << "no game-over animation";
+    EXPECT_EQ(played("hero_dead"), 0);
+    EXPECT_EQ(intField("points"), 0) << "the state is reset while the panel shows the score";
+
+    // The spawn pool gives each lane once per round of four, across waves.
+    std::vector<int> lanes;
+    const auto& lines = log.lines();
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].rfind("rans ", 0) != 0)
+            continue;
+        const size_t index = std::stoul(lines[i].substr(5));
+        ASSERT_EQ(lines[i + 1].rfind("places ", 0), 0u);
+        std::vector<int> pool;
+        std::stringstream list(lines[i + 1].substr(7));
+        for (std::string item; std::getline(list, item, ',');)
+            pool.push_back(std::stoi(item));
+        ASSERT_LT(index, pool.size());
+        lanes.push_back(pool[index]);
+    }
+    ASSERT_EQ(lanes.size(), 250u);
+    for (size_t round = 0; round + 4 <= lanes.size(); round += 4) {
+        std::set<int> seen(lanes.begin() + static_cast<long>(round), lanes.begin() + static_cast<long>(round) + 4);
+        EXPECT_EQ(seen, (std::set<int> { 1, 2, 3, 4 })) << "round from spawn " << round;
+    }
+
+    // Submitting sends the panel's score, each press again.
+    log.clear();
+    ASSERT_TRUE(driver->click(driver->child("gamended", "subBtn")));
+    ASSERT_TRUE(driver->click(driver->child("gamended", "subBtn")));
+    EXPECT_EQ(gameLines(log), (std::vector<std::string> { "提交分数:25000", "提交分数:25000" }));
+    EXPECT_EQ(nativeStubCallsOf("GC_commitScore"), 2u);
+    EXPECT_EQ(nativeStubLastCallOf("GC_commitScore")->readValues[0], 25000u);
+}
+
+TEST_F(GamePlay, TwoResultsInOneRunMakeOnePressRunTwoNewGameHandlers)
+{
+    for (int game_ = 0; game_ < 2; ++game_) {
+        AutoPlayer::Result result = game_ == 0 ? game->play(AutoPlayer::Goal::Lose) : game->playGame(AutoPlayer::Goal::Lose);
+        ASSERT_TRUE(result.reachedResult) << result.failure;
+        if (game_ == 0) {
+            ASSERT_TRUE(driver->click(driver->child("gamended", "newgame")));
+            EXPECT_EQ(fixture::RefreshProbe::made(), 1);
+            // Back to the menu's place in the flow: the play screen shows
+            // the instruction panel again.
+            ASSERT_TRUE(driver->stepUntil([&] { return near(object("ins"), 397.8); }, 30));
+            ASSERT_TRUE(game->startFirstWave());
+        }
+    }
+    fixture::RefreshProbe::made() = 0;
+    ASSERT_TRUE(driver->click(driver->child("gamended", "newgame")));
+    EXPECT_EQ(fixture::RefreshProbe::made(), 2);
+    EXPECT_EQ(object("gamended")->x(), -386.2);
+    EXPECT_EQ(document().currentLabel(), "gamepage");
+}
+
+TEST_F(GamePlay, SoundKeysToggleFromTheFirstPassThroughThePlayScreenOn)
+{
+    ASSERT_TRUE(game->toMenu());
+    press(77);
+    EXPECT_EQ(audio->stopAllCount(), 0) << "no toggle before the play screen";
+    ASSERT_TRUE(driver->click(object("play_btn")));
+    auto mute = std::dynamic_pointer_cast<MovieClip>(object("mute_btn"));
+    ASSERT_TRUE(mute);
+    EXPECT_EQ(mute->currentFrame(), 1);
+    EXPECT_TRUE(mute->buttonMode());
+    press(77);
+    EXPECT_EQ(mute->currentFrame(), 2);
+    EXPECT_EQ(audio->stopAllCount(), 1);
+    press(109);
+    EXPECT_EQ(mute->currentFrame(), 1);
+    ASSERT_TRUE(driver->click(mute));
+    EXPECT_EQ(mute->currentFrame(), 2);
+
+    // Silent play: a shot and a miss play nothing.
+    ASSERT_TRUE(driver->stepUntil([&] { return near(object("ins"), 397.8); }, 30));
+    ASSERT_TRUE(game->startFirstWave());
+    audio->clear();
+    press(space);
+    EXPECT_TRUE(audio->playedIds().empty());
+    press(109);
+    EXPECT_EQ(mute->currentFrame(), 1) << "during a wave too";
+}
+
+TEST_F(GamePlay, AShotTakesTheLanesOldestFigureAndScoresAHundred)
+{
+    startPlaying();
+    const int32_t lane = waitForFigure();
+    ASSERT_NE(lane, 0);
+    auto queue = field("obj" + std::to_string(lane)).as<Array>();
+    auto figure = queue->get(0).as<DisplayObject>();
+    // Walking figures lie above the document, just under their lane's marker.
+    Stage& stage = *session->player().stage();
+    EXPECT_EQ(stage.getChildIndex(*figure) + 1, stage.getChildIndex(*field("y" + std::to_string(lane)).as<DisplayObject>()));
+    EXPECT_EQ(figure->scaleX(), 0.36);
+    EXPECT_GE(figure->getProperty("vary").toNumber(), 5);
+    EXPECT_LT(figure->getProperty("vary").toNumber(), 11);
+
+    while (intField("pos") != lane)
+        press(intField("pos") < lane ? down : up);
+    const double x = figure->x();
+    press(space);
+    EXPECT_FALSE(figure->stage());
+    EXPECT_EQ(intField("points"), 100);
+    EXPECT_EQ(text("points_txt"), "100");
+    EXPECT_EQ(played("bloodsplat"), 1);
+    auto shot = field("shoots").as<MovieClip>();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->parent(), &document());
+    EXPECT_NEAR(shot->x(), x + 4, 4.0) << "where the figure stood";
+    EXPECT_EQ(shot->scaleX(), -0.3);
+    driver->step(14);
+    EXPECT_FALSE(shot->parent()) << "the shot takes itself off at its frame 15";
+}
