@@ -120,9 +120,9 @@ TEST(GameSession, TheGamesClassesAreRegisteredBeforeTheDocumentIsBuilt)
 
 TEST(GameSession, PressesAtScreenPointsMeetTheHookFirstThenTheStageThroughTheDeviceScale)
 {
-    std::string error;
-    auto session = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual, error);
-    ASSERT_TRUE(session) << error;
+    auto started = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual);
+    ASSERT_TRUE(started) << started.message();
+    auto& session = started.value();
     auto document = std::dynamic_pointer_cast<DisplayObjectContainer>(session->player().document());
     ASSERT_TRUE(document);
     auto button = document->getChildByName("ok_btn");
