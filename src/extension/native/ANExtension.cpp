@@ -10,6 +10,7 @@
 // Advertisement feature (AdANE):
 
 // Leaderboard feature (GameCenterANE):
+#include "extension/native/Extensions/GameCenterANE.h"
 
 #include <new>
 
@@ -81,13 +82,8 @@ void setFirstBanner(ANEDelegate& advertisement) { (void)advertisement; }
 void showFullScreenAd(ANEDelegate* advertisement) { (void)advertisement; }
 
 // Leaderboard: sign-in starts at once.
-std::shared_ptr<ANEDelegate> createLeaderboard()
-{
-    return std::make_shared<NullFeature>(std::vector<NullFeature::Entry> {
-        { "GC_dispose", &NullFeature::none }, { "GC_login", &NullFeature::none },
-        { "GC_commitScore", &NullFeature::none }, { "GC_showLeaderboard", &NullFeature::yes } });
-}
-void authenticateLocalUser(ANEDelegate& leaderboard) { (void)leaderboard; }
+std::shared_ptr<GameCenterANE> createLeaderboard() { return GameCenterANE::init(); }
+void authenticateLocalUser(GameCenterANE& leaderboard) { leaderboard.authenticateLocalUser(); }
 
 void append(const std::shared_ptr<ANEDelegate>& feature)
 {
