@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 #include "app/LoggingUrlOpener.h"
 #include "app/XdgUrlOpener.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/media/Navigation.h"
 #include "runtime/player/HeadlessDriver.h"
@@ -115,4 +116,36 @@ TEST(GameSession, TheGamesClassesAreRegisteredBeforeTheDocumentIsBuilt)
     auto& session = started.value();
     EXPECT_TRUE(ClassRegistry::instance().find("zombie"));
     EXPECT_EQ(session->player().document()->name(), "root1");
+}
+
+TEST(GameSession, PressesAtScreenPointsMeetTheHookFirstThenTheStageThroughTheDeviceScale)
+{
+    auto started = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual);
+    ASSERT_TRUE(started) << started.message();
+    auto& session = started.value();
+    auto document = std::dynamic_pointer_cast<DisplayObjectContainer>(session->player().document());
+    ASSERT_TRUE(document);
+    auto button = document->getChildByName("ok_btn");
+    ASSERT_TRUE(button);
+
+    std::vector<std::string> heard;
+    session->player().setPointerHook([&](const PointerInput& input) {
+        if (input.kind == PointerInput::Kind::Down)
+            heard.push_back("hook " + std::to_string(static_cast<int>(input.x)) + "," + std::to_string(static_cast<int>(input.y)));
+        return false;
+    });
+    button->addEventListener(MouseEvent::MOUSE_DOWN, closure([&](Event& e) {
+        auto& mouse = static_cast<MouseEvent&>(e);
+        heard.push_back("button " + std::to_string(static_cast<int>(mouse.stageX())) + "," + std::to_string(static_cast<int>(mouse.stageY())));
+    }));
+
+    // The fixture's 160 by 120 stage shows whole on the phone's 480 by 320
+    // points (960 by 640 pixels): 8/3 points a stage point, 80/3 points of
+    // border on the left. The button's middle, stage (125, 70), is at
+    // screen point (360, 186.67).
+    HeadlessDriver driver(session->player());
+    driver.screenPress(360, 70 * 8.0 / 3);
+    driver.screenRelease(360, 70 * 8.0 / 3);
+    driver.step();
+    EXPECT_EQ(heard, (std::vector<std::string> { "hook 360,186", "button 125,70" }));
 }
