@@ -2,8 +2,12 @@
 
 #include "app/LoggingUrlOpener.h"
 #include "app/XdgUrlOpener.h"
+#include "extension/native/ANExtension.h"
+#include "extension/nativeas/Bundle.h"
 #include "game/GameClasses.h"
 #include "game/GameSettings.h"
+#include "ios/NativeScreen.h"
+#include "ios/UIApplication.h"
 #include "runtime/player/AssetsRoot.h"
 #include "runtime/anim/AnimationLoader.h"
 #include "runtime/script/Log.h"
@@ -33,18 +37,20 @@ void GameSession::installServices(const Options& options, Services services)
     runtime::UrlOpener::setCurrent(std::move(opener));
 }
 
-void GameSession::startPlatform(const Options&)
+void GameSession::startPlatform(const Options& options)
 {
-    // The platform stand-in's objects (application, screen, key window and
-    // the services behind the extension) are made here, before the
-    // extension that talks to them is registered.
+    // The platform stand-in's objects (application, device, screen, key
+    // window and the game's root view controller) exist before the
+    // extension that talks to them is registered: the document's
+    // constructor creates the extension context, and the keypad measures
+    // the root view then.
+    ios::UIApplication::launch(options.device.name == "tablet" ? ios::UIUserInterfaceIdiomPad : ios::UIUserInterfaceIdiomPhone);
 }
 
 void GameSession::registerExtensions()
 {
-    // The native half of the extension registers its initializers with
-    // runtime::ExtensionRegistry here, before the document's constructor
-    // creates the extension context.
+    // Before the document's constructor creates the extension context.
+    native::ANExtension::registerExtension();
 }
 
 void GameSession::registerGameClasses()
@@ -54,6 +60,12 @@ void GameSession::registerGameClasses()
 
 GameSession::~GameSession()
 {
+    // The extension context is finalised first (its feature objects go
+    // while the views they use still exist), then the platform ends:
+    // waiting workers are let go and joined.
+    if (auto context = com::air::nativeas::Bundle::context())
+        context->dispose();
+    ios::UIApplication::terminate();
     // Stop the sounds and forget the opener before the session's objects go.
     runtime::AudioBackend::setCurrent(nullptr);
     runtime::UrlOpener::setCurrent(nullptr);
@@ -110,6 +122,8 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     const Device& device = options.device;
     session->m_player->setScreen(device.width, device.height, device.pixelScale);
     session->m_renderer.setScreenSize(device.width, device.height);
+    // The native views lie over the stage and see the pointer first.
+    ios::NativeScreen::connect(*session->m_player, session->m_renderer);
     // The whole file is read before the document starts, so scripts that
     // ask how much has loaded see all of it.
     uint32_t loadedBytes = static_cast<uint32_t>(std::min<size_t>(file.bytes, UINT32_MAX));

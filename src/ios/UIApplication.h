@@ -81,6 +81,8 @@ public:
     // A view leaves the screen: a touch it (or a subview) was following
     // ends without a release.
     void viewWillLeaveScreen(UIView& view);
+    // Whether a press taken by the views is down.
+    bool isPressTaken() const { return m_pressTaken; }
     // The view the touch in progress goes to, or null.
     UIView* touchedView() const { return m_touchView.lock().get(); }
 

@@ -23,6 +23,9 @@ public:
     // The one Bundle. The first call asks for the context; no later call
     // asks again, also when no context could be made.
     static std::shared_ptr<Bundle> getInstance();
+    // The extension context once getInstance has made it, else null; the
+    // application disposes it as it ends.
+    static runtime::ExtensionContextPtr context() { return extCtx; }
 
     // Makes the five feature objects when the class-level context exists;
     // otherwise traces a warning and makes none. Registers the weak

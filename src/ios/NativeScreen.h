@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/player/Player.h"
+#include "runtime/player/PointerInput.h"
+#include "runtime/render/Overlay.h"
+#include "runtime/render/Renderer.h"
+
+namespace ios {
+
+// Lays the running application's views over a player's stage: draws them
+// as the renderer's overlay (in screen points), offers them each pointer
+// event before the stage, and keeps keys from the stage while an alert,
+// a presented controller or another root controller is up. Everything
+// happens in the player's input and render phases, on the main thread.
+class NativeScreen : public runtime::Overlay {
+public:
+    // Installs the overlay, the pointer hook and the key filter.
+    static void connect(runtime::Player& player, runtime::Renderer& renderer);
+
+    bool showsStage() const override;
+    void draw(cairo_t* cr, double width, double height, double pixelsPerPoint) override;
+
+    // The pointer hook: true when the views take the event.
+    static bool handlePointer(const runtime::PointerInput& input);
+    // The key filter.
+    static bool letsKeyThrough(uint32_t keyCode, bool down);
+};
+
+}
