@@ -6,6 +6,7 @@
 #include "extension/nativeas/Bundle.h"
 #include "game/GameClasses.h"
 #include "game/GameSettings.h"
+#include "game/quorvel_fla/TimelineClasses.h"
 #include "ios/NativeScreen.h"
 #include "ios/UIApplication.h"
 #include "runtime/player/AssetsRoot.h"
@@ -56,6 +57,7 @@ void GameSession::registerExtensions()
 void GameSession::registerGameClasses()
 {
     GameClasses::registerAll();
+    quorvel_fla::TimelineClasses::registerAll();
 }
 
 GameSession::~GameSession()

@@ -1,0 +1,314 @@
+// The game on its own animation file (assets/trandle.anim.json), played
+// through the GameSession on the virtual clock: the timeline symbols drive
+// the screens, the lane people and the hero keep to their frames, a zombie
+// leaves its grave where it starts to walk, and nothing to press or read
+// lies under the banner. A walk through the screens writes a picture of
+// each into $TRANDLE_SCREENSHOT_DIR when that is set.
+
+#include "AutoPlayer.h"
+
+#include "app/GameSession.h"
+#include "extension/NativeServicesStub.h"
+#include "game/GameSettings.h"
+#include "support/RecordingAudioBackend.h"
+#include "support/RecordingUrlOpener.h"
+
+#include "runtime/display/TextField.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/timeline/ClassRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace runtime;
+using autoplay::AutoPlayer;
+
+namespace {
+
+const std::string gameFile = TRANDLE_SOURCE_DIR "/assets/trandle.anim.json";
+
+constexpr uint32_t muteKey = 77;
+
+// The banner's area at the top centre, on a phone and on a tablet.
+const Rect phoneBanner{133, 0, 534, 75};
+const Rect tabletBanner{116, 0, 568, 56};
+
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+class GameFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home = std::filesystem::temp_directory_path() / ("trandle-gamefile-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home / "config");
+        std::filesystem::create_directories(home / "data");
+        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+
+        nativeStubRegister();
+        app::Options options;
+        options.mode = app::Options::Mode::Headless;
+        options.anim = gameFile;
+        options.seed = 11;
+        std::string error;
+        session = app::GameSession::start(options, Clock::Mode::Virtual, error, {audio, urls});
+        ASSERT_TRUE(session) << error;
+        driver = std::make_unique<autoplay::GameDriver>(session->player());
+        game = std::make_unique<AutoPlayer>(*driver);
+        ASSERT_TRUE(driver->document());
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        driver.reset();
+        session.reset();
+        std::filesystem::remove_all(home);
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
+    }
+
+    zombie& document() { return *driver->document(); }
+    Stage& stage() { return *session->player().stage(); }
+    std::shared_ptr<MovieClip> clip(std::string_view name) { return driver->field(name).as<MovieClip>(); }
+    int played(const std::string& sound) const
+    {
+        auto ids = audio->playedIds();
+        return static_cast<int>(std::count(ids.begin(), ids.end(), sound));
+    }
+    // The document's timeline child of a class, if it stands there.
+    std::shared_ptr<MovieClip> childOfClass(const std::string& qualified)
+    {
+        for (int32_t i = 0; i < document().numChildren(); ++i) {
+            auto child = std::dynamic_pointer_cast<MovieClip>(document().getChildAt(i));
+            if (child && ClassRegistry::normalize(child->className()) == qualified)
+                return child;
+        }
+        return nullptr;
+    }
+    void expectClearOfTheBanner(const DisplayObjectPtr& object, const std::string& what)
+    {
+        ASSERT_TRUE(object) << what;
+        Rect box = object->getBounds(&stage());
+        EXPECT_FALSE(overlaps(box, phoneBanner)) << what << " lies under the phone's banner";
+        EXPECT_FALSE(overlaps(box, tabletBanner)) << what << " lies under the tablet's banner";
+    }
+    void screenshot(const std::string& name)
+    {
+        const char* folder = std::getenv("TRANDLE_SCREENSHOT_DIR");
+        std::filesystem::path path = folder ? std::filesystem::path(folder) / name : home / name;
+        auto written = session->renderer().writePng(stage(), path.string(), 800, 480);
+        EXPECT_TRUE(written) << written.message();
+    }
+    bool shownAt(std::string_view panel, double x)
+    {
+        auto object = driver->field(panel).as<DisplayObject>();
+        return object && std::abs(object->x() - x) < 1e-6;
+    }
+
+    std::filesystem::path home;
+    std::shared_ptr<RecordingAudioBackend> audio = std::make_shared<RecordingAudioBackend>();
+    std::shared_ptr<RecordingUrlOpener> urls = std::make_shared<RecordingUrlOpener>();
+    std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<autoplay::GameDriver> driver;
+    std::unique_ptr<AutoPlayer> game;
+};
+
+}
+
+TEST_F(GameFile, TheScreensFollowOneAnotherAndKeepClearOfTheBanner)
+{
+    // The intro: the music at once, the whoosh at its animation's frame 99,
+    // then the splash at frame 260.
+    driver->step();
+    EXPECT_EQ(document().currentLabel(), "gamelogo");
+    EXPECT_EQ(played("introbg"), 1);
+    driver->step(120);
+    EXPECT_EQ(played("whosh"), 1);
+    screenshot("1-intro.png");
+    ASSERT_TRUE(driver->stepUntil([&] { return document().currentLabel() == "demo"; }, 200));
+    EXPECT_GE(driver->frames(), 259u);
+
+    driver->step(200);
+    screenshot("2-splash.png");
+    ASSERT_TRUE(driver->stepUntil([&] { return document().currentLabel() == "story"; }, 600));
+
+    ASSERT_TRUE(game->toMenu());
+    screenshot("3-menu.png");
+    for (const char* button : {"play_btn", "more_btn", "highBtn"})
+        expectClearOfTheBanner(driver->field(button).as<DisplayObject>(), button);
+
+    ASSERT_TRUE(game->toInstructions());
+    screenshot("4-instructions.png");
+    expectClearOfTheBanner(driver->child("ins", "starts"), "ins.starts");
+    expectClearOfTheBanner(driver->field("points_txt").as<DisplayObject>(), "points_txt");
+    expectClearOfTheBanner(driver->field("wave_txt").as<DisplayObject>(), "wave_txt");
+    expectClearOfTheBanner(driver->field("mute_btn").as<DisplayObject>(), "mute_btn");
+
+    // A wave: zombies rise out of their graves and walk.
+    ASSERT_TRUE(game->startFirstWave());
+    const int32_t markersAndDocument = 5;
+    ASSERT_TRUE(driver->stepUntil([&] { return stage().numChildren() >= markersAndDocument + 2; }, 600));
+    driver->step(6);
+    screenshot("5-wave.png");
+
+    ASSERT_TRUE(driver->stepUntil(
+        [&] {
+            if (document().getProperty("points").toInt() == 2000)
+                return true;
+            game->aim();
+            return false;
+        },
+        4000));
+    ASSERT_TRUE(driver->stepUntil([&] { return shownAt("waves", 392.35); }, 60));
+    driver->step(12);
+    screenshot("6-wave-panel.png");
+    for (const char* child : {"wave_txt", "continues", "moregames"})
+        expectClearOfTheBanner(driver->child("waves", child), std::string("waves.") + child);
+
+    ASSERT_TRUE(driver->click(driver->child("waves", "continues")));
+    ASSERT_TRUE(driver->stepUntil([&] { return shownAt("waves", -394.7); }, 60));
+
+    // Lose: fire into an empty lane and wait for a zombie to get the hero.
+    ASSERT_TRUE(driver->stepUntil([&] { return game->urgentLane() == 0; }, 300));
+    driver->key(32);
+    auto eat = clip("eat");
+    ASSERT_TRUE(driver->stepUntil([&] { return eat->currentFrame() == 67; }, 2000));
+    EXPECT_FALSE(eat->isPlaying());
+    EXPECT_EQ(eat->x(), document().getProperty("finalx").toInt() + 40);
+    screenshot("7-game-over.png");
+
+    ASSERT_TRUE(driver->stepUntil([&] { return shownAt("gamended", 386.2); }, 200));
+    driver->step(60);
+    screenshot("8-result.png");
+    for (const char* child : {"texts", "newgame", "moregames", "subBtn"})
+        expectClearOfTheBanner(driver->child("gamended", child), std::string("gamended.") + child);
+}
+
+TEST_F(GameFile, TheSplashOpensThePortalOnlyFromItsSecondFrame)
+{
+    ASSERT_TRUE(driver->stepUntil([&] { return document().currentLabel() == "demo"; }, 300));
+    auto splash = childOfClass("quorvel_fla.plozastmainzastcopy3_49");
+    ASSERT_TRUE(splash);
+    ASSERT_EQ(splash->currentFrame(), 1);
+    auto area = splash->timelineChild("bigkvad");
+    ASSERT_TRUE(area);
+    area->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK));
+    EXPECT_TRUE(urls->requests().empty()) << "no listener before frame 2";
+
+    driver->step();
+    ASSERT_EQ(splash->currentFrame(), 2);
+    ASSERT_TRUE(driver->click(area));
+    ASSERT_EQ(urls->requests().size(), 1u);
+    EXPECT_EQ(urls->requests()[0].url, GameSettings::current().portal());
+    EXPECT_EQ(urls->requests()[0].window, "");
+    ASSERT_TRUE(driver->click(area));
+    EXPECT_EQ(urls->requests().size(), 2u) << "every click opens the page again";
+
+    // Played on, the splash stops at 588 and the menu follows.
+    ASSERT_TRUE(driver->stepUntil([&] { return document().currentLabel() == "story"; }, 600));
+    EXPECT_EQ(splash->currentFrame(), 588);
+    EXPECT_FALSE(splash->isPlaying());
+}
+
+TEST_F(GameFile, TheIntroMusicAndTheWhooshIgnoreTheSoundToggle)
+{
+    ASSERT_TRUE(game->toMenu());
+    ASSERT_TRUE(game->toInstructions());
+    driver->key(muteKey);
+    driver->step();
+    ASSERT_EQ(clip("mute_btn")->currentFrame(), 2) << "the sound is off";
+
+    auto intro = std::dynamic_pointer_cast<MovieClip>(instantiate("quorvel_fla.rerewcd3w_70"));
+    auto whoosh = std::dynamic_pointer_cast<MovieClip>(instantiate("quorvel_fla._12365656567135246357648579WR6YE757457468Symbol7_262"));
+    ASSERT_TRUE(intro && whoosh);
+    int introBefore = played("introbg");
+    document().addChild(intro);
+    driver->step();
+    EXPECT_EQ(played("introbg"), introBefore + 1);
+    int whooshBefore = played("whosh");
+    document().addChild(whoosh);
+    whoosh->gotoAndStop(Value(99));
+    EXPECT_EQ(played("whosh"), whooshBefore + 1);
+}
+
+TEST_F(GameFile, ThePeopleIdleInALoopAndStopAfterTheirScream)
+{
+    ASSERT_TRUE(game->toMenu());
+    ASSERT_TRUE(game->toInstructions());
+    const int stops[] = {86, 76, 84, 96};
+    for (int lane = 1; lane <= 4; ++lane) {
+        auto person = clip("person" + std::to_string(lane));
+        ASSERT_TRUE(person);
+        int highest = 0;
+        for (int i = 0; i < 120; ++i) {
+            driver->step();
+            highest = std::max(highest, person->currentFrame());
+            ASSERT_LT(person->currentFrame(), 40) << "lane " << lane << " left its idle loop";
+        }
+        EXPECT_TRUE(person->isPlaying());
+        EXPECT_GT(highest, 10) << "lane " << lane;
+
+        person->gotoAndPlay(Value(40));
+        driver->step(80);
+        EXPECT_EQ(person->currentFrame(), stops[lane - 1]) << "lane " << lane;
+        EXPECT_FALSE(person->isPlaying()) << "lane " << lane;
+    }
+}
+
+TEST_F(GameFile, TheHeroComesBackToRestAfterAShot)
+{
+    ASSERT_TRUE(game->toMenu());
+    ASSERT_TRUE(game->toInstructions());
+    auto hero = clip("hero_mc");
+    ASSERT_TRUE(hero);
+    auto fire = hero->timelineChild("fire");
+    auto flash = std::dynamic_pointer_cast<MovieClip>(fire);
+    ASSERT_TRUE(flash);
+    flash->gotoAndPlay(Value(2));
+    hero->gotoAndPlay(Value(2));
+    driver->step(20);
+    EXPECT_EQ(hero->currentFrame(), 1);
+    EXPECT_FALSE(hero->isPlaying());
+    EXPECT_EQ(flash->currentFrame(), 1);
+    EXPECT_FALSE(flash->isPlaying());
+    EXPECT_EQ(hero->totalFrames(), 14) << "frame 14 is the pose after a miss";
+}
+
+TEST_F(GameFile, AZombieStartsToWalkWhereItsGraveLeftIt)
+{
+    ASSERT_TRUE(game->toMenu());
+    ASSERT_TRUE(game->toInstructions());
+    const double startX[] = {352.7, 302.7, 244.3, 185.4};
+    const double startY[] = {284.3, 344.8, 422.0, 486.7};
+    for (int lane = 1; lane <= 4; ++lane) {
+        SCOPED_TRACE("lane " + std::to_string(lane));
+        auto path = std::dynamic_pointer_cast<MovieClip>(instantiate("path" + std::to_string(lane)));
+        ASSERT_TRUE(path);
+        document().addChild(path);
+        path->setScaleX(-0.318);
+        path->setScaleY(0.318);
+        path->gotoAndPlay(Value(2));
+        path->setX(startX[lane - 1]);
+        path->setY(startY[lane - 1]);
+        ASSERT_TRUE(driver->stepUntil([&] { return path->currentFrame() == 10; }, 20));
+        Rect rising = path->getBounds(&stage());
+        driver->step();
+        ASSERT_FALSE(document().contains(path.get()));
+        auto walker = driver->field("zombiewalk").as<DisplayObject>();
+        ASSERT_TRUE(walker);
+        Rect walking = walker->getBounds(&stage());
+        EXPECT_NEAR(rising.x, walking.x, 3);
+        EXPECT_NEAR(rising.right(), walking.right(), 3);
+        EXPECT_NEAR(rising.y, walking.y, 3);
+        EXPECT_NEAR(rising.bottom(), walking.bottom(), 3);
+    }
+}
