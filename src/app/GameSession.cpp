@@ -11,6 +11,7 @@
 #include "ios/UIApplication.h"
 #include "runtime/player/AssetsRoot.h"
 #include "runtime/anim/AnimationLoader.h"
+#include "runtime/extension/ExtensionRegistry.h"
 #include "runtime/script/Log.h"
 #include "runtime/script/Math.h"
 #include "runtime/timeline/ClassRegistry.h"
@@ -50,8 +51,10 @@ void GameSession::startPlatform(const Options& options)
 
 void GameSession::registerExtensions()
 {
-    // Before the document's constructor creates the extension context.
-    native::ANExtension::registerExtension();
+    // Before the document's constructor creates the extension context. An
+    // extension a test registered in its place beforehand stays.
+    if (!runtime::ExtensionRegistry::instance().contains(native::ANExtension::extensionId))
+        native::ANExtension::registerExtension();
 }
 
 void GameSession::registerGameClasses()

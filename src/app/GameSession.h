@@ -18,7 +18,8 @@ namespace app {
 //      (installServices),
 //   2. the platform stand-in's objects (startPlatform),
 //   3. the native half of the extension, registered with the runtime's
-//      ExtensionRegistry (registerExtensions),
+//      ExtensionRegistry (registerExtensions) unless a test registered a
+//      double under its id first,
 //   4. the game's classes in the ClassRegistry (registerGameClasses),
 //   5. the library from the animation file, the player with the stage of
 //      the file's size and frame rate on the device screen, and the
