@@ -59,6 +59,12 @@ void readPlatformSettings()
         else
             NSLog("%s: systemVersion: should be a text such as \"6.1\"; the default stays", path.c_str());
     }
+    if (auto it = settings.find("network"); it != settings.end()) {
+        if (it->is_string() && (*it == "on" || *it == "off"))
+            UIDevice::currentDevice().setNetworkAvailable(*it == "on");
+        else
+            NSLog("%s: network: should be \"on\" or \"off\"; the device keeps its network", path.c_str());
+    }
 }
 
 }

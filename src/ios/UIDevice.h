@@ -9,8 +9,8 @@ enum UIUserInterfaceIdiom : int {
     UIUserInterfaceIdiomPad = 1,
 };
 
-// The device the game runs on: phone or tablet, and the system version
-// (from the stand-in's platform settings).
+// The device the game runs on: phone or tablet, the system version and
+// whether it has a network (from the stand-in's platform settings).
 class UIDevice {
 public:
     static UIDevice& currentDevice();
@@ -19,10 +19,14 @@ public:
     void setUserInterfaceIdiom(UIUserInterfaceIdiom idiom) { m_idiom = idiom; }
     const std::string& systemVersion() const { return m_systemVersion; }
     void setSystemVersion(std::string version) { m_systemVersion = std::move(version); }
+    // Without a network, loads from the promotion service fail.
+    bool isNetworkAvailable() const { return m_networkAvailable; }
+    void setNetworkAvailable(bool available) { m_networkAvailable = available; }
 
 private:
     UIUserInterfaceIdiom m_idiom = UIUserInterfaceIdiomPhone;
     std::string m_systemVersion = "6.1";
+    bool m_networkAvailable = true;
 };
 
 }

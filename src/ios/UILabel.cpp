@@ -13,11 +13,11 @@ UILabel::UILabel(CGRect frame)
 
 void UILabel::drawRect(cairo_t* cr)
 {
-    drawText(cr, m_text, m_font, m_textColor, bounds(), m_textAlignment);
+    drawText(cr, m_text, m_font, m_textColor, bounds(), m_textAlignment, Overflow::Truncate);
 }
 
 void UILabel::drawText(cairo_t* cr, const std::string& text, const UIFont& font, UIColor color,
-                       CGRect rect, NSTextAlignment alignment)
+                       CGRect rect, NSTextAlignment alignment, Overflow overflow)
 {
     if (text.empty())
         return;
@@ -37,6 +37,22 @@ void UILabel::drawText(cairo_t* cr, const std::string& text, const UIFont& font,
     for (size_t i = 0; i < lines.size(); ++i) {
         cairo_text_extents_t ext;
         cairo_text_extents(cr, lines[i].c_str(), &ext);
+        // A line too wide for the label ends in an ellipsis where it is cut,
+        // whole characters at a time.
+        if (overflow == Overflow::Truncate && ext.x_advance > rect.size.width && rect.size.width > 0) {
+            std::string& line = lines[i];
+            while (!line.empty()) {
+                size_t cut = line.size() - 1;
+                while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+                    --cut;
+                line.erase(cut);
+                cairo_text_extents(cr, (line + "...").c_str(), &ext);
+                if (ext.x_advance <= rect.size.width)
+                    break;
+            }
+            line += "...";
+            cairo_text_extents(cr, line.c_str(), &ext);
+        }
         double x = rect.origin.x;
         if (alignment == NSTextAlignmentCenter)
             x += (rect.size.width - ext.x_advance) / 2;

@@ -28,9 +28,12 @@ public:
     NSTextAlignment textAlignment() const { return m_textAlignment; }
     void setTextAlignment(NSTextAlignment alignment) { m_textAlignment = alignment; }
 
+    // What becomes of a line wider than the rectangle: drawn whole past its
+    // edges, or cut with an ellipsis (as a label does).
+    enum class Overflow { Show, Truncate };
     // Draws text in the rectangle with the font, colour and alignment.
     static void drawText(cairo_t* cr, const std::string& text, const UIFont& font, UIColor color,
-                         CGRect rect, NSTextAlignment alignment);
+                         CGRect rect, NSTextAlignment alignment, Overflow overflow = Overflow::Show);
 
 protected:
     void drawRect(cairo_t* cr) override;

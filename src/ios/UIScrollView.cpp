@@ -27,6 +27,8 @@ void UIScrollView::setContentOffset(CGPoint offset, bool animated)
     if (old.x == offset.x && old.y == offset.y)
         return;
     setBoundsOrigin(offset);
+    // Content that depends on what is in sight (a table's cells) follows.
+    setNeedsLayout();
     UIViewPtr protector = shared_from_this();
     if (auto d = m_delegate.lock())
         d->scrollViewDidScroll(*this);

@@ -2,6 +2,8 @@
 
 #include "ios/NSLog.h"
 #include "ios/UIApplication.h"
+#include "ios/UINavigationController.h"
+#include "ios/UINavigationItem.h"
 #include "ios/UIScreen.h"
 #include "ios/UIWindow.h"
 
@@ -71,6 +73,18 @@ void UIViewController::dismissModalViewControllerAnimated(bool animated)
         presented->dismissModalViewControllerAnimated(animated);
     if (presented->isViewLoaded())
         presented->view()->removeFromSuperview();
+}
+
+UINavigationController* UIViewController::navigationController() const
+{
+    return dynamic_cast<UINavigationController*>(m_parent);
+}
+
+const std::shared_ptr<UINavigationItem>& UIViewController::navigationItem()
+{
+    if (!m_navigationItem)
+        m_navigationItem = std::make_shared<UINavigationItem>();
+    return m_navigationItem;
 }
 
 }

@@ -6,6 +6,8 @@
 
 namespace ios {
 
+class UINavigationController;
+class UINavigationItem;
 class UIViewController;
 using UIViewControllerPtr = std::shared_ptr<UIViewController>;
 
@@ -37,6 +39,10 @@ public:
     // controller), or null; not owning.
     UIViewController* parentViewController() const { return m_parent; }
     void setParentViewController(UIViewController* parent) { m_parent = parent; }
+    // The navigation controller whose stack holds this one, or null.
+    UINavigationController* navigationController() const;
+    // What a navigation bar shows for this controller; made on first use.
+    const std::shared_ptr<UINavigationItem>& navigationItem();
 
     virtual bool shouldAutorotateToInterfaceOrientation(int orientation) { (void)orientation; return true; }
     virtual void willAnimateRotationToInterfaceOrientation(int orientation, double duration) { (void)orientation; (void)duration; }
@@ -51,6 +57,7 @@ private:
     UIViewControllerPtr m_presented;
     UIViewController* m_presenting = nullptr;
     UIViewController* m_parent = nullptr;
+    std::shared_ptr<UINavigationItem> m_navigationItem;
 };
 
 }

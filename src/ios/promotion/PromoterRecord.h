@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ios {
+
+// One promoted game of a promotion catalogue, read by key the way the lists
+// read it: "title", "ad_words", "icon" (the icon's URL) and "url" (the
+// game's page).
+struct PromoterRecord {
+    std::string title;
+    std::string adWords;
+    std::string icon;
+    std::string url;
+
+    // The text under key, empty for a key the record does not have.
+    const std::string& objectForKey(std::string_view key) const;
+
+    bool operator==(const PromoterRecord&) const = default;
+};
+
+}

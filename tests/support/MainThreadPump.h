@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/player/MainThreadQueue.h"
+
+#include <chrono>
+#include <thread>
+
+// Runs the main-thread queue, as the player does each frame, until the
+// condition holds or two seconds have passed; whether it holds.
+template<typename Condition>
+bool pumpUntil(Condition condition)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        runtime::MainThreadQueue::instance().drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
