@@ -5,6 +5,7 @@
 #include "extension/native/Extensions/VirKeyBoradANE.h"
 
 // Promotion feature (UMUPFANE):
+#include "extension/native/Extensions/UMUPFANE.h"
 
 // Advertisement feature (AdANE):
 #include "extension/native/Extensions/AdANE.h"
@@ -59,12 +60,16 @@ private:
 // The services' start-up steps, one block per feature object. Each service
 // fills its own block with its feature object and calls.
 
-// Promotion: created first of all; it starts analytics reporting.
+// Promotion: created first of all; it starts analytics reporting and asks
+// for the online parameters.
 std::shared_ptr<ANEDelegate> createPromotion()
 {
-    return std::make_shared<NullFeature>(std::vector<NullFeature::Entry> { { "ShowFeaturedGame", &NullFeature::no } });
+    return UMUPFANE::init();
 }
-void startCheckPopup(ANEDelegate& promotion) { (void)promotion; }
+void startCheckPopup(ANEDelegate& promotion)
+{
+    static_cast<UMUPFANE&>(promotion).StartCheckPopup();
+}
 
 // Advertisement: the first banner (GameConfig's SetAdPosition) and the
 // full-screen request.

@@ -31,6 +31,8 @@ GameConfigTable compiledGameConfig()
     compiled.leaderBoardId = TRANDLE_LEADERBOARD_ID;
     compiled.revMobAppId = std::nullopt;
     compiled.admobFullScreenId = TRANDLE_FULLSCREEN_UNIT_ID;
+    compiled.popupPromotionAppkey = TRANDLE_PROMOTION_POPUP_APPKEY;
+    compiled.featuredListAppkey = TRANDLE_PROMOTION_LIST_APPKEY;
     compiled.useGameCenter = 1;
     compiled.useKeyPad = 1;
     return compiled;
@@ -44,6 +46,8 @@ void replaceGameConfigForTesting(std::optional<GameConfigTable> table)
 int getGameScreenOrientation() { return table().gameScreenOrientation; }
 std::optional<std::string> getUmengAppkey() { return table().umengAppkey; }
 std::optional<std::string> getAdwhirlAppkey() { return table().adwhirlAppkey; }
+std::string getPopupPromotionAppkey() { return table().popupPromotionAppkey; }
+std::string getFeaturedListAppkey() { return table().featuredListAppkey; }
 std::optional<std::string> getLeaderBoardId() { return table().leaderBoardId; }
 std::optional<std::string> getRevMobAppId() { return table().revMobAppId; }
 std::optional<std::string> getAdmobFullScreenId() { return table().admobFullScreenId; }

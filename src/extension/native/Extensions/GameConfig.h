@@ -21,6 +21,11 @@ std::optional<std::string> getUmengAppkey();
 // The banner's ad unit identifier: a two-character prefix and 13
 // hexadecimal digits.
 std::optional<std::string> getAdwhirlAppkey();
+// The promotion application keys (24 hexadecimal digits each, CMake
+// settings TRANDLE_PROMOTION_POPUP_APPKEY and TRANDLE_PROMOTION_LIST_APPKEY):
+// the more-games pop-up's and the full-screen list's.
+std::string getPopupPromotionAppkey();
+std::string getFeaturedListAppkey();
 // The leaderboard's category, the application identifier.
 std::optional<std::string> getLeaderBoardId();
 // None: no second full-screen network.
@@ -39,6 +44,8 @@ struct GameConfigTable {
     std::optional<std::string> leaderBoardId;
     std::optional<std::string> revMobAppId;
     std::optional<std::string> admobFullScreenId;
+    std::string popupPromotionAppkey;
+    std::string featuredListAppkey;
     int useGameCenter = 1;
     int useKeyPad = 1;
 };
