@@ -16,7 +16,6 @@
 #include "runtime/timeline/ClassRegistry.h"
 
 #include <array>
-#include <map>
 
 using runtime::Value;
 
@@ -75,21 +74,16 @@ void assign(T& field, const Value& value)
 
 }
 
-struct zombie::Field {
-    Value (*get)(const zombie&);
-    void (*set)(zombie&, const Value&);
-};
-
-const zombie::Field* zombie::findField(std::string_view name)
+const runtime::PropertyTable& zombie::propertyTable()
 {
     // Every field in declaration order; script code reaches them by name,
     // the per-lane ones by a composed name.
-#define ZOMBIE_FIELD(member)                                                                        \
-    {                                                                                               \
-        #member, Field { [](const zombie& z) { return toValue(z.member); },                          \
-                         [](zombie& z, const Value& v) { assign(z.member, v); } }                    \
+#define ZOMBIE_FIELD(member)                                                                 \
+    {                                                                                        \
+        #member, [](const zombie& z) { return toValue(z.member); },                          \
+            [](zombie& z, const Value& v) { assign(z.member, v); }                           \
     }
-    static const std::map<std::string, Field, std::less<>> fields {
+    static const runtime::PropertyTable table = runtime::PropertyTable::of<zombie>(MovieClip::propertyTable(), {
         ZOMBIE_FIELD(loader_txt), ZOMBIE_FIELD(hero_mc), ZOMBIE_FIELD(logo_btn1), ZOMBIE_FIELD(ins),
         ZOMBIE_FIELD(wave_txt), ZOMBIE_FIELD(hits), ZOMBIE_FIELD(waves), ZOMBIE_FIELD(gamended),
         ZOMBIE_FIELD(logos), ZOMBIE_FIELD(mute_btn), ZOMBIE_FIELD(gameover), ZOMBIE_FIELD(round1),
@@ -112,31 +106,9 @@ const zombie::Field* zombie::findField(std::string_view name)
         ZOMBIE_FIELD(placearr1), ZOMBIE_FIELD(placearr2), ZOMBIE_FIELD(placearr3), ZOMBIE_FIELD(placearr4),
         ZOMBIE_FIELD(gameended), ZOMBIE_FIELD(obj1), ZOMBIE_FIELD(supbul), ZOMBIE_FIELD(obj2),
         ZOMBIE_FIELD(obj3), ZOMBIE_FIELD(obj4), ZOMBIE_FIELD(indexs),
-    };
+    });
 #undef ZOMBIE_FIELD
-    auto it = fields.find(name);
-    return it == fields.end() ? nullptr : &it->second;
-}
-
-Value zombie::getProperty(std::string_view name) const
-{
-    if (const Field* field = findField(name))
-        return field->get(*this);
-    return MovieClip::getProperty(name);
-}
-
-void zombie::setProperty(std::string_view name, const Value& value)
-{
-    if (const Field* field = findField(name)) {
-        field->set(*this, value);
-        return;
-    }
-    MovieClip::setProperty(name, value);
-}
-
-bool zombie::hasProperty(std::string_view name) const
-{
-    return findField(name) || MovieClip::hasProperty(name);
+    return table;
 }
 
 void zombie::construct()

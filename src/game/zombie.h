@@ -41,8 +41,8 @@
 // and every game method: start-up and the screen flow, wave play, game
 // over and the result panel.
 //
-// Every field is also reachable by its name through getProperty and
-// setProperty, the per-lane ones by a composed name ("obj" + n).
+// Every field is also reachable by its name (the property table), the
+// per-lane ones by a composed name ("obj" + n).
 class zombie : public runtime::MovieClip {
 public:
     std::string className() const override { return "zombie"; }
@@ -91,10 +91,9 @@ public:
 
     void construct();
 
-    // Script access to the fields by name; other names go to the clip.
-    runtime::Value getProperty(std::string_view name) const override;
-    void setProperty(std::string_view name, const runtime::Value& value) override;
-    bool hasProperty(std::string_view name) const override;
+    // Every field by its name, for script access.
+    const runtime::PropertyTable& properties() const override { return propertyTable(); }
+    static const runtime::PropertyTable& propertyTable();
 
     // The methods, in the class's order.
     void visitSite(runtime::Event& e);
@@ -126,9 +125,6 @@ public:
     void frame6();
 
 private:
-    struct Field;
-    static const Field* findField(std::string_view name);
-
     void highFun(runtime::MouseEvent& e);
     void subFun(runtime::MouseEvent& e);
 
