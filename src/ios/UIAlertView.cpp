@@ -17,6 +17,8 @@ constexpr double messageLineHeight = 20;
 constexpr double buttonHeight = 44;
 constexpr double buttonGap = 8;
 
+UIFont messageFont() { return UIFont::systemFontOfSize(15); }
+
 }
 
 UIAlertView::UIAlertView(std::string title, std::string message, std::weak_ptr<UIAlertViewDelegate> delegate,
@@ -104,11 +106,16 @@ void UIAlertView::setFrame(CGRect frame)
     (void)frame;
 }
 
-double UIAlertView::messageLines() const
+std::vector<std::string> UIAlertView::messageLineTexts() const
 {
     if (m_message.empty())
-        return 0;
-    return 1 + static_cast<double>(std::count(m_message.begin(), m_message.end(), '\n'));
+        return {};
+    return UILabel::wrap(m_message, messageFont(), width - 2 * padding);
+}
+
+double UIAlertView::messageLines() const
+{
+    return static_cast<double>(messageLineTexts().size());
 }
 
 void UIAlertView::rebuildButtons()
@@ -167,9 +174,10 @@ void UIAlertView::drawRect(cairo_t* cr)
                           CGRectMake(padding, y, width - 2 * padding, titleHeight), NSTextAlignmentCenter);
         y += titleHeight + titleGap;
     }
-    if (!m_message.empty()) {
-        UILabel::drawText(cr, m_message, UIFont::systemFontOfSize(15), UIColor::whiteColor(),
-                          CGRectMake(padding, y, width - 2 * padding, messageLines() * messageLineHeight), NSTextAlignmentCenter);
+    for (const std::string& line : messageLineTexts()) {
+        UILabel::drawText(cr, line, messageFont(), UIColor::whiteColor(),
+                          CGRectMake(padding, y, width - 2 * padding, messageLineHeight), NSTextAlignmentCenter);
+        y += messageLineHeight;
     }
 }
 

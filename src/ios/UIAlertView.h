@@ -15,7 +15,8 @@ namespace ios {
 // width, its height made from the title, the message's lines (line feeds
 // count) and the buttons. The cancel button has index 0 when there is one,
 // the other buttons follow. Custom subviews lie in the alert's own
-// coordinates. Shown alerts queue: one is up at a time, the next comes up
+// coordinates. The message wraps between words to the alert's width.
+// Shown alerts queue: one is up at a time, the next comes up
 // when it goes. While an alert is up, it takes every press and no key
 // reaches the stage.
 class UIAlertView : public UIView {
@@ -60,6 +61,7 @@ protected:
 
 private:
     void rebuildButtons();
+    std::vector<std::string> messageLineTexts() const;
     double messageLines() const;
 
     std::string m_title;

@@ -16,6 +16,54 @@ void UILabel::drawRect(cairo_t* cr)
     drawText(cr, m_text, m_font, m_textColor, bounds(), m_textAlignment, Overflow::Truncate);
 }
 
+namespace {
+
+// Sets the font of a text: DejaVu Sans, bold when the font says so.
+void selectFont(cairo_t* cr, const UIFont& font)
+{
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           font.isBold() ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font.pointSize > 0 ? font.pointSize : 17);
+}
+
+}
+
+double UILabel::textWidth(const std::string& text, const UIFont& font)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    selectFont(cr, font);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return extents.x_advance;
+}
+
+std::vector<std::string> UILabel::wrap(const std::string& text, const UIFont& font, double width)
+{
+    std::vector<std::string> lines;
+    std::stringstream paragraphs(text);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        std::stringstream words(paragraph);
+        std::string line;
+        for (std::string word; words >> word;) {
+            std::string longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && textWidth(longer, font) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines.push_back(line);
+    }
+    // A trailing line feed still makes a line, as it does on screen.
+    if (!text.empty() && text.back() == '\n')
+        lines.push_back({});
+    return lines;
+}
+
 void UILabel::drawText(cairo_t* cr, const std::string& text, const UIFont& font, UIColor color,
                        CGRect rect, NSTextAlignment alignment, Overflow overflow)
 {
@@ -26,9 +74,7 @@ void UILabel::drawText(cairo_t* cr, const std::string& text, const UIFont& font,
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           font.isBold() ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, font.pointSize > 0 ? font.pointSize : 17);
+    selectFont(cr, font);
     cairo_font_extents_t extents;
     cairo_font_extents(cr, &extents);
     double lineHeight = extents.height;

@@ -4,6 +4,7 @@
 #include "ios/UIView.h"
 
 #include <string>
+#include <vector>
 
 namespace ios {
 
@@ -27,6 +28,13 @@ public:
     void setTextColor(UIColor color) { m_textColor = color; }
     NSTextAlignment textAlignment() const { return m_textAlignment; }
     void setTextAlignment(NSTextAlignment alignment) { m_textAlignment = alignment; }
+
+    // The width of one line of text in the font, in points.
+    static double textWidth(const std::string& text, const UIFont& font);
+    // The text broken into lines at its line feeds and, within each, between
+    // words so that no line is wider than width (a single longer word keeps
+    // its own line).
+    static std::vector<std::string> wrap(const std::string& text, const UIFont& font, double width);
 
     // What becomes of a line wider than the rectangle: drawn whole past its
     // edges, or cut with an ellipsis (as a label does).

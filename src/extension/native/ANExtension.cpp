@@ -12,6 +12,8 @@
 
 // Leaderboard feature (GameCenterANE):
 
+#include "ios/Analytics.h"
+
 #include <new>
 
 namespace native {
@@ -23,6 +25,12 @@ namespace {
 std::unique_ptr<std::vector<std::shared_ptr<ANEDelegate>>> pDelegateList;
 uint32_t functionNum = 0;
 std::unique_ptr<FRENamedFunction_[]> pFunctionTable;
+
+// The lists and tables of earlier contexts that a later initialization
+// replaced without a finalizer: the earlier contexts' functions still
+// point at their feature objects, so these stay alive.
+std::vector<std::unique_ptr<std::vector<std::shared_ptr<ANEDelegate>>>> supersededLists;
+std::vector<std::unique_ptr<FRENamedFunction_[]>> supersededTables;
 
 // A service whose feature object is not built yet: it offers the
 // service's function names, each doing nothing and answering none, or the
@@ -128,8 +136,14 @@ extern "C" void ExtFinalizer(void*)
 extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32_t* numFunctionsToSet,
                                    const FRENamedFunction_** functionsToSet)
 {
-    // 1. A new, empty feature list.
+    // 1. A new, empty feature list, counting from 0. A context made while
+    // another lives leaves the other's objects and table alone.
+    if (pDelegateList)
+        supersededLists.push_back(std::move(pDelegateList));
+    if (pFunctionTable)
+        supersededTables.push_back(std::move(pFunctionTable));
     pDelegateList = std::make_unique<std::vector<std::shared_ptr<ANEDelegate>>>();
+    functionNum = 0;
     // 2, 3. Promotion first (analytics starts before the first banner),
     // then the advertisement.
     std::shared_ptr<ANEDelegate> promotion = createPromotion();
