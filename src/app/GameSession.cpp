@@ -76,29 +76,37 @@ GameSession::~GameSession()
     runtime::UrlOpener::setCurrent(nullptr);
 }
 
-std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime::Clock::Mode clock, std::string& error, Services services)
+runtime::Result<void> GameSession::checkAnimationFile(const Options& options)
 {
     namespace fs = std::filesystem;
+    const std::string hint = " (give another one with --anim FILE)";
     std::error_code ec;
-    if (!fs::is_regular_file(options.anim, ec)) {
-        error = "cannot find the animation file " + options.anim + " (give another one with --anim FILE)";
-        return nullptr;
-    }
+    fs::file_status status = fs::status(options.anim, ec);
+    if (!fs::exists(status))
+        return runtime::Failure { "cannot find the animation file " + options.anim + hint };
+    if (fs::is_directory(status))
+        return runtime::Failure { options.anim + " is a folder, not an animation file" + hint };
+    if (!fs::is_regular_file(status))
+        return runtime::Failure { options.anim + " is a device or other special file, not an animation file" + hint };
+    return {};
+}
+
+runtime::Result<std::unique_ptr<GameSession>> GameSession::start(const Options& options, runtime::Clock::Mode clock, Services services)
+{
+    using runtime::Failure;
+    if (auto checked = checkAnimationFile(options); !checked)
+        return checked.error();
     runtime::anim::LoadResult loaded = runtime::anim::AnimationLoader::load(options.anim);
-    if (!loaded) {
-        error = loaded.message();
-        return nullptr;
-    }
+    if (!loaded)
+        return Failure { loaded.message() };
     const runtime::anim::AnimationFile& file = loaded.value();
     auto documentSymbol = file.document();
-    if (!documentSymbol) {
-        error = options.anim + ": the file names no document symbol to play";
-        return nullptr;
-    }
+    if (!documentSymbol)
+        return Failure { options.anim + ": the file names no document symbol to play" };
 
     // The game's settings: the defaults in assets/, then the user's own.
-    if (!GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
-        return nullptr;
+    if (std::string error; !GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
+        return Failure { error };
 
     std::unique_ptr<GameSession> session(new GameSession());
     installServices(options, std::move(services));
@@ -141,13 +149,10 @@ std::unique_ptr<GameSession> GameSession::start(const Options& options, runtime:
     try {
         document = runtime::SymbolInstantiator::allocate(documentSymbol);
     } catch (const std::exception& failure) {
-        error = options.anim + ": the document cannot be built: " + failure.what();
-        return nullptr;
+        return Failure { options.anim + ": the document cannot be built: " + failure.what() };
     }
-    if (!document.object) {
-        error = options.anim + ": the document symbol is not a display object";
-        return nullptr;
-    }
+    if (!document.object)
+        return Failure { options.anim + ": the document symbol is not a display object" };
     if (!documentSymbol->className.empty() && !document.binding)
         runtime::trace("the document class " + documentSymbol->className + " is not part of this program; its timeline plays alone");
     session->m_player->setDocument(document.object, [document] { document.construct(); });

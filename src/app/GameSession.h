@@ -5,6 +5,7 @@
 #include "runtime/media/UrlOpener.h"
 #include "runtime/player/Player.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/script/Result.h"
 
 #include <memory>
 #include <string>
@@ -40,10 +41,13 @@ public:
         std::shared_ptr<runtime::UrlOpener> urlOpener;
     };
 
-    // Puts the program together for the options and starts the document.
-    // Returns null and says why in error (naming the file) when the
-    // animation file cannot be used.
-    static std::unique_ptr<GameSession> start(const Options& options, runtime::Clock::Mode clock, std::string& error, Services services = {});
+    // Puts the program together for the options and starts the document;
+    // says why (naming the file) when the animation file cannot be used.
+    static runtime::Result<std::unique_ptr<GameSession>> start(const Options& options, runtime::Clock::Mode clock, Services services = {});
+    // Whether the options' animation file is there to be read: a missing
+    // file, a folder or a device is named for what it is. start checks it
+    // too; the window checks it before it opens.
+    static runtime::Result<void> checkAnimationFile(const Options& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

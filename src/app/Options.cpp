@@ -1,19 +1,84 @@
 #include "app/Options.h"
 
+#include "runtime/player/AssetsRoot.h"
+
 #include <CLI/CLI.hpp>
 
-#include <map>
+#include <charconv>
+#include <climits>
+#include <ostream>
+#include <string_view>
 
 namespace app {
 
+namespace {
+
+// The options that take a value, written as "--name value" or "--name=value".
+constexpr std::string_view valueOptions[] = { "--frames", "--screenshot", "--device", "--seed", "--anim" };
+
+bool takesValue(std::string_view arg)
+{
+    for (auto name : valueOptions) {
+        if (arg == name)
+            return true;
+    }
+    return false;
+}
+
+// What is wrong with the command line before CLI11 reads it, in the cases
+// where it would read it otherwise than the user meant: a long option
+// written with one dash ("-headless" is not -h -e -a ...), and an empty
+// "--name=" (which would take the next argument as its value).
+std::optional<std::string> misreadArgument(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--")
+            break;
+        if (takesValue(arg)) {
+            ++i; // its value may look like an option ("-1")
+            continue;
+        }
+        if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-')
+            return "unknown option " + std::string(arg) + " (options start with two dashes, as in -" + std::string(arg) + ")";
+        if (auto equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos && equals + 1 == arg.size())
+            return std::string(arg.substr(0, equals)) + ": expected a value after '='";
+    }
+    return std::nullopt;
+}
+
+std::optional<int> wholeNumberFromOne(const std::string& text)
+{
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+}
+
+std::string defaultAnimationFile()
+{
+    return (runtime::assetsRoot() / "trandle.anim.json").string();
+}
+
 std::optional<int> parseOptions(int argc, const char* const* argv, Options& options, std::ostream& out, std::ostream& err)
 {
+    // Every usage error is one line, with the way to the help on it.
+    auto usage = [&](const std::string& message) {
+        err << "trandle: " << message << " (run with --help for the options)\n";
+        return usageError;
+    };
+    if (auto wrong = misreadArgument(argc, argv))
+        return usage(*wrong);
+
     CLI::App cli { "Trandle: zombies walk four lanes toward the hero. Up and Down move him, Space fires, M mutes.", "trandle" };
 
     bool headless = false;
     auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window, on a virtual clock");
-    cli.add_option("--frames", options.frames, "Frames to run headless (default 1)")
-        ->check(CLI::PositiveNumber)
+    std::string frames;
+    cli.add_option("--frames", frames, "Frames to run headless (default 1)")
         ->needs(headlessFlag);
     cli.add_option("--screenshot", options.screenshot, "Write the last headless frame to this PNG file")
         ->needs(headlessFlag);
@@ -25,8 +90,16 @@ std::optional<int> parseOptions(int argc, const char* const* argv, Options& opti
 
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
+    } catch (const CLI::CallForHelp& e) {
         return cli.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+        return usage(e.what());
+    }
+    if (!frames.empty() || cli.count("--frames")) {
+        auto count = wholeNumberFromOne(frames);
+        if (!count)
+            return usage("--frames: expected a whole number of frames from 1 up");
+        options.frames = *count;
     }
     options.mode = headless ? Options::Mode::Headless : Options::Mode::Window;
     options.device = *Device::byName(device);

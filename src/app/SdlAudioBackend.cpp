@@ -14,8 +14,9 @@ constexpr int mixerChannels = 32;
 
 }
 
-std::shared_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& error)
+runtime::Result<std::shared_ptr<SdlAudioBackend>> SdlAudioBackend::open()
 {
+    std::string error;
     bool opened = withoutLibraryNoise([&] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
@@ -29,7 +30,7 @@ std::shared_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& error)
         return true;
     });
     if (!opened)
-        return nullptr;
+        return runtime::Failure { error };
 
     std::shared_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/media/AudioBackend.h"
+#include "runtime/script/Result.h"
 
 #include <map>
 #include <memory>
@@ -17,9 +18,9 @@ namespace app {
 // that point on, loops included.
 class SdlAudioBackend final : public runtime::AudioBackend {
 public:
-    // Opens the audio device. Returns null when there is none, and says so
-    // in error; the game then runs silent.
-    static std::shared_ptr<SdlAudioBackend> open(std::string& error);
+    // Opens the audio device, or says why there is none; the game then
+    // runs silent.
+    static runtime::Result<std::shared_ptr<SdlAudioBackend>> open();
     ~SdlAudioBackend() override;
 
     std::optional<ChannelId> play(const runtime::SoundSource& source, double startMs, int loops) override;

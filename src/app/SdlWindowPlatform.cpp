@@ -13,29 +13,23 @@
 
 namespace app {
 
-std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const Device& device, std::string& error)
+runtime::Result<std::unique_ptr<SdlWindowPlatform>> SdlWindowPlatform::open(const Device& device)
 {
     // Without a display SDL would quietly fall back to an invisible
     // off-screen window (or print a display library's complaint), so look
     // for one first. SDL_VIDEODRIVER lets a user choose a driver anyway.
     bool chosenDriver = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!chosenDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        error = "no display to open a window on";
-        return nullptr;
-    }
+    if (!chosenDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return runtime::Failure { "no display to open a window on" };
     // A display that is named but gone makes the display libraries print
     // their own lines while SDL tries each driver; the game's one line
     // below says what matters.
-    if (withoutLibraryNoise([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (withoutLibraryNoise([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0)
+        return runtime::Failure { std::string("cannot open a window: ") + SDL_GetError() };
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     std::unique_ptr<SdlWindowPlatform> platform(new SdlWindowPlatform(device));
-    if (!chosenDriver && (driver == "offscreen" || driver == "dummy")) {
-        error = "no display to open a window on";
-        return nullptr;
-    }
+    if (!chosenDriver && (driver == "offscreen" || driver == "dummy"))
+        return runtime::Failure { "no display to open a window on" };
 
     SDL_Rect usable { 0, 0, device.width, device.height };
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -43,17 +37,13 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::open(const Device& device,
     platform->m_window = SDL_CreateWindow("Trandle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         static_cast<int>(device.width * scale), static_cast<int>(device.height * scale),
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!platform->m_window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!platform->m_window)
+        return runtime::Failure { std::string("cannot open a window: ") + SDL_GetError() };
     platform->m_renderer = SDL_CreateRenderer(platform->m_window, -1, SDL_RENDERER_ACCELERATED);
     if (!platform->m_renderer)
         platform->m_renderer = SDL_CreateRenderer(platform->m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!platform->m_renderer) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!platform->m_renderer)
+        return runtime::Failure { std::string("cannot draw in the window: ") + SDL_GetError() };
     SDL_SetWindowMinimumSize(platform->m_window, device.width / 4, device.height / 4);
     platform->m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     platform->m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);

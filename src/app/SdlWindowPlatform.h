@@ -2,6 +2,7 @@
 
 #include "app/Device.h"
 #include "app/Platform.h"
+#include "runtime/script/Result.h"
 
 #include <cairo.h>
 
@@ -20,9 +21,9 @@ namespace app {
 // runtime's key codes; focus changes are reported for activation.
 class SdlWindowPlatform final : public Platform {
 public:
-    // Opens the window. Returns null and says why in error when there is no
-    // display to open it on or SDL fails.
-    static std::unique_ptr<SdlWindowPlatform> open(const Device& device, std::string& error);
+    // Opens the window, or says why not: no display to open it on, or SDL
+    // fails.
+    static runtime::Result<std::unique_ptr<SdlWindowPlatform>> open(const Device& device);
     ~SdlWindowPlatform() override;
 
     void pollEvents(std::vector<PlatformEvent>& events) override;

@@ -9,6 +9,7 @@
 #include "ios/UIScreen.h"
 #include "ios/UIScrollView.h"
 #include "ios/Workers.h"
+#include "ios/gamekit/GameKitService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +58,7 @@ void readPlatformSettings()
         if (it->is_string())
             UIDevice::currentDevice().setSystemVersion(it->get<std::string>());
         else
-            NSLog("%s: systemVersion: should be a text such as \"6.1\"; the default stays", path.c_str());
+            NSLog("%s: systemVersion: should be a text such as \"6.0\"; the default stays", path.c_str());
     }
     if (auto it = settings.find("network"); it != settings.end()) {
         if (it->is_string() && (*it == "on" || *it == "off"))
@@ -91,6 +92,7 @@ UIApplication& UIApplication::launch(UIUserInterfaceIdiom idiom)
         screen.setScale(2);
     }
     readPlatformSettings();
+    GameKitService::startFromSettings();
     UIImage::clearCache();
 
     current().reset(new UIApplication());
@@ -113,6 +115,8 @@ void UIApplication::terminate()
         app.m_gameViewController.reset();
     }
     MainThread::shutdown();
+    // Scores still queued are written; their alerts no longer wait.
+    GameKitService::stop();
     Workers::joinAll();
     NSNotificationCenter::defaultCenter().removeAllObservers();
     Analytics::reset();

@@ -29,11 +29,12 @@ public:
     // (phone 320 by 480 points at scale 2, tablet 768 by 1024 at scale 1),
     // the platform settings (system version) from platform.json in the
     // config folder or assets, a key window whose root view controller has
-    // a clear view for the stage to show through.
+    // a clear view for the stage to show through, and the leaderboard
+    // service (GameKitService) from its settings.
     static UIApplication& launch(UIUserInterfaceIdiom idiom);
     // Ends the application: takes the alerts and views down, makes waiting
-    // callers of the main thread return, joins the workers and forgets the
-    // notification observers.
+    // callers of the main thread return, stops the leaderboard service,
+    // joins the workers and forgets the notification observers.
     static void terminate();
 
     const std::shared_ptr<UIWindow>& keyWindow() const { return m_keyWindow; }

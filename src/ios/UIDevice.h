@@ -25,7 +25,7 @@ public:
 
 private:
     UIUserInterfaceIdiom m_idiom = UIUserInterfaceIdiomPhone;
-    std::string m_systemVersion = "6.1";
+    std::string m_systemVersion = "6.0";
     bool m_networkAvailable = true;
 };
 

@@ -1,8 +1,10 @@
 #include "app/Device.h"
 #include "app/KeyCodes.h"
 #include "app/Options.h"
+#include "runtime/player/AssetsRoot.h"
 
 #include <SDL_keycode.h>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -82,7 +84,7 @@ TEST(Options, DefaultsOpenThePhoneWindowOnTheGamesAnimationFile)
     EXPECT_FALSE(p.exit);
     EXPECT_EQ(p.options.mode, Options::Mode::Window);
     EXPECT_EQ(p.options.device.name, "phone");
-    EXPECT_EQ(p.options.anim, "assets/trandle.anim.json");
+    EXPECT_EQ(p.options.anim, (runtime::assetsRoot() / "trandle.anim.json").string()) << "found from the executable, not the working folder";
     EXPECT_FALSE(p.options.seed);
 }
 

@@ -57,9 +57,9 @@ protected:
         app::Options options;
         options.mode = app::Options::Mode::Headless;
         options.anim = fixture;
-        std::string error;
-        session = app::GameSession::start(options, Clock::Mode::Virtual, error, { audio, nullptr });
-        ASSERT_TRUE(session) << error;
+        auto started = app::GameSession::start(options, Clock::Mode::Virtual, { audio, nullptr });
+        ASSERT_TRUE(started) << started.message();
+        session = std::move(started.value());
         driver = std::make_unique<HeadlessDriver>(player());
         main = std::dynamic_pointer_cast<MovieClip>(player().document());
         ASSERT_TRUE(main);

@@ -61,9 +61,9 @@ protected:
         options.mode = app::Options::Mode::Headless;
         options.anim = gameFile;
         options.seed = 11;
-        std::string error;
-        session = app::GameSession::start(options, Clock::Mode::Virtual, error, {audio, urls});
-        ASSERT_TRUE(session) << error;
+        auto started = app::GameSession::start(options, Clock::Mode::Virtual, {audio, urls});
+        ASSERT_TRUE(started) << started.message();
+        session = std::move(started.value());
         driver = std::make_unique<autoplay::GameDriver>(session->player());
         game = std::make_unique<AutoPlayer>(*driver);
         ASSERT_TRUE(driver->document());

@@ -58,9 +58,9 @@ TEST(GameSession, TheWindowOpensTheAddressAScriptOpensWithXdgOpenFromThePath)
     FakeOpener fake("xdg-open");
     PathOnly path(fake.dir.string());
     LogCapture log;
-    std::string error;
-    auto session = GameSession::start(optionsFor(Options::Mode::Window), Clock::Mode::Virtual, error);
-    ASSERT_TRUE(session) << error;
+    auto started = GameSession::start(optionsFor(Options::Mode::Window), Clock::Mode::Virtual);
+    ASSERT_TRUE(started) << started.message();
+    auto& session = started.value();
     EXPECT_TRUE(std::dynamic_pointer_cast<XdgUrlOpener>(UrlOpener::current()));
     EXPECT_EQ(linesContaining(log, "is not installed"), 0);
 
@@ -81,9 +81,8 @@ TEST(GameSession, WithoutXdgOpenTheWindowSaysSoInOneLogLine)
     FakeOpener emptyFolder("not-xdg-open");
     PathOnly path(emptyFolder.dir.string());
     LogCapture log;
-    std::string error;
-    auto session = GameSession::start(optionsFor(Options::Mode::Window), Clock::Mode::Virtual, error);
-    ASSERT_TRUE(session) << error;
+    auto started = GameSession::start(optionsFor(Options::Mode::Window), Clock::Mode::Virtual);
+    ASSERT_TRUE(started) << started.message();
     EXPECT_EQ(linesContaining(log, "xdg-open is not installed"), 1);
     EXPECT_EQ(linesContaining(log, "xdg-utils"), 1);
 }
@@ -92,9 +91,9 @@ TEST(GameSession, HeadlessRunsOnlyLogTheAddressAndEndingTheSessionUninstallsTheS
 {
     FakeOpener fake("xdg-open");
     PathOnly path(fake.dir.string());
-    std::string error;
-    auto session = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual, error);
-    ASSERT_TRUE(session) << error;
+    auto started = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual);
+    ASSERT_TRUE(started) << started.message();
+    auto& session = started.value();
     EXPECT_TRUE(std::dynamic_pointer_cast<LoggingUrlOpener>(UrlOpener::current()));
     {
         LogCapture log;
@@ -111,9 +110,9 @@ TEST(GameSession, HeadlessRunsOnlyLogTheAddressAndEndingTheSessionUninstallsTheS
 
 TEST(GameSession, TheGamesClassesAreRegisteredBeforeTheDocumentIsBuilt)
 {
-    std::string error;
-    auto session = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual, error);
-    ASSERT_TRUE(session) << error;
+    auto started = GameSession::start(optionsFor(Options::Mode::Headless), Clock::Mode::Virtual);
+    ASSERT_TRUE(started) << started.message();
+    auto& session = started.value();
     EXPECT_TRUE(ClassRegistry::instance().find("zombie"));
     EXPECT_EQ(session->player().document()->name(), "root1");
 }

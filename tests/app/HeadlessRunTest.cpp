@@ -45,9 +45,9 @@ TEST(HeadlessRun, RunsTheFixtureAndWritesItsLastFrameAsAPicture)
     Options options;
     options.mode = Options::Mode::Headless;
     options.anim = fixture;
-    std::string error;
-    auto session = GameSession::start(options, runtime::Clock::Mode::Virtual, error);
-    ASSERT_TRUE(session) << error;
+    auto started = GameSession::start(options, runtime::Clock::Mode::Virtual);
+    ASSERT_TRUE(started) << started.message();
+    auto& session = started.value();
     auto fileSize = static_cast<uint32_t>(std::filesystem::file_size(fixture));
     EXPECT_EQ(session->player().loaderInfo()->bytesLoaded(), fileSize) << "the whole file is loaded before the document starts";
     EXPECT_EQ(session->player().loaderInfo()->bytesTotal(), fileSize);
@@ -83,16 +83,14 @@ TEST(HeadlessRun, AMissingOrBrokenAnimationFileIsOneClearError)
 {
     Options options;
     options.anim = tempFile("missing.anim.json").string();
-    std::string error;
-    EXPECT_FALSE(GameSession::start(options, runtime::Clock::Mode::Virtual, error));
+    std::string error = GameSession::start(options, runtime::Clock::Mode::Virtual).message();
     EXPECT_NE(error.find(options.anim), std::string::npos) << error;
     EXPECT_NE(error.find("--anim"), std::string::npos) << error;
 
     auto broken = tempFile("broken.anim.json");
     std::ofstream(broken) << "{ \"stage\": ";
     options.anim = broken.string();
-    error.clear();
-    EXPECT_FALSE(GameSession::start(options, runtime::Clock::Mode::Virtual, error));
+    error = GameSession::start(options, runtime::Clock::Mode::Virtual).message();
     std::filesystem::remove(broken);
     EXPECT_NE(error.find(broken.string()), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;

@@ -31,12 +31,13 @@ TEST(WindowStart, AScriptsAddressReachesXdgOpenFirstOnThePath)
 
     Options options;
     options.anim = TRANDLE_SOURCE_DIR "/tests/runtime/anim/fixture/fixture.anim.json";
-    std::string error;
-    auto window = SdlWindowPlatform::open(options.device, error);
-    ASSERT_TRUE(window) << error;
+    auto opened = SdlWindowPlatform::open(options.device);
+    ASSERT_TRUE(opened) << opened.message();
+    auto window = std::move(opened.value());
     {
-        auto session = GameSession::start(options, Clock::Mode::Real, error);
-        ASSERT_TRUE(session) << error;
+        auto started = GameSession::start(options, Clock::Mode::Real);
+        ASSERT_TRUE(started) << started.message();
+        auto session = std::move(started.value());
         ASSERT_TRUE(std::dynamic_pointer_cast<XdgUrlOpener>(UrlOpener::current()));
 
         // The script opens the page on its second frame.

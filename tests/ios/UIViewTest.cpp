@@ -26,7 +26,7 @@ TEST_F(IosTest, TheRootViewReportsAPortraitFrameAndLaysOutInLandscape)
         EXPECT_EQ(app->keyWindow()->rootViewController(), app->gameViewController());
         EXPECT_TRUE(app->isStatusBarHidden());
         EXPECT_EQ(app->statusBarFrame(), CGRectZero);
-        EXPECT_EQ(UIDevice::currentDevice().systemVersion(), "6.1");
+        EXPECT_EQ(UIDevice::currentDevice().systemVersion(), "6.0");
     }
 }
 

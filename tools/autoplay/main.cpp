@@ -67,12 +67,12 @@ int main(int argc, char** argv)
     fixture::registerClasses();
     nativeStubRegister();
 
-    std::string error;
-    auto session = app::GameSession::start(options, runtime::Clock::Mode::Virtual, error);
-    if (!session) {
-        std::fprintf(stderr, "trandle_autoplay: %s\n", error.c_str());
+    auto started = app::GameSession::start(options, runtime::Clock::Mode::Virtual);
+    if (!started) {
+        std::fprintf(stderr, "trandle_autoplay: %s\n", started.message().c_str());
         return 1;
     }
+    auto& session = started.value();
     autoplay::GameDriver driver(session->player());
     autoplay::AutoPlayer player(driver);
     autoplay::AutoPlayer::Result result = player.play(goal, maxFrames);

@@ -11,6 +11,7 @@
 #include "extension/native/Extensions/AdANE.h"
 
 // Leaderboard feature (GameCenterANE):
+#include "extension/native/Extensions/GameCenterANE.h"
 
 #include "ios/Analytics.h"
 
@@ -90,13 +91,8 @@ void showFullScreenAd(AdANE* advertisement)
 }
 
 // Leaderboard: sign-in starts at once.
-std::shared_ptr<ANEDelegate> createLeaderboard()
-{
-    return std::make_shared<NullFeature>(std::vector<NullFeature::Entry> {
-        { "GC_dispose", &NullFeature::none }, { "GC_login", &NullFeature::none },
-        { "GC_commitScore", &NullFeature::none }, { "GC_showLeaderboard", &NullFeature::yes } });
-}
-void authenticateLocalUser(ANEDelegate& leaderboard) { (void)leaderboard; }
+std::shared_ptr<GameCenterANE> createLeaderboard() { return GameCenterANE::init(); }
+void authenticateLocalUser(GameCenterANE& leaderboard) { leaderboard.authenticateLocalUser(); }
 
 void append(const std::shared_ptr<ANEDelegate>& feature)
 {

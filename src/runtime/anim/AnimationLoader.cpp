@@ -14,7 +14,6 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
-#include <set>
 #include <vector>
 
 namespace runtime::anim {
@@ -251,68 +250,109 @@ Point point(const Json& v, const std::string& path)
              number(v[1], indexPath(path, 1), -kMaxCoordinate, kMaxCoordinate) };
 }
 
-// Tracks where the parser is, to refuse a key given twice in one object: the
-// JSON library would silently keep the last one, and a duplicated symbol or
-// label is almost always a mistake.
-class DuplicateKeyCheck {
+// Builds the document from the parser's events and refuses a key given
+// twice in one object: the JSON library would silently keep the last one,
+// and a duplicated symbol or label is almost always a mistake. Each event
+// costs time independent of what came before, so reading stays linear in
+// the file's size.
+class DocumentBuilder final : public nlohmann::json_sax<Json> {
 public:
     static constexpr size_t maxDepth = 256;
 
-    bool operator()(int, Json::parse_event_t event, Json& parsed)
+    Json& document() { return m_document; }
+    // The parser's own message for a syntax error or a number out of range,
+    // once parsing has stopped on one.
+    const std::string& syntaxError() const { return m_syntaxError; }
+
+    bool null() override { return add(Json(nullptr)); }
+    bool boolean(bool value) override { return add(Json(value)); }
+    bool number_integer(number_integer_t value) override { return add(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return add(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return add(Json(value)); }
+    bool string(string_t& value) override { return add(Json(std::move(value))); }
+    bool binary(binary_t& value) override { return add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) override { return open(Json::object(), true); }
+    bool start_array(std::size_t) override { return open(Json::array(), false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& key) override
     {
-        using E = Json::parse_event_t;
-        switch (event) {
-        case E::object_start:
-        case E::array_start:
-            // The format nests a few levels deep; far deeper input is not an
-            // animation file, and its paths would take memory without end.
-            if (m_stack.size() >= maxDepth)
-                fail(childPath(), "the JSON nests more than " + std::to_string(maxDepth) + " levels deep");
-            m_stack.push_back({ event == E::object_start, {}, {}, 0, childPath() });
-            break;
-        case E::key: {
-            auto& top = m_stack.back();
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (!top.keys.insert(key).second)
-                fail(keyPath(top.path, key), "the key " + quote(key) + " appears twice");
-            top.key = key;
-            break;
-        }
-        case E::value:
-            countElement();
-            break;
-        case E::object_end:
-        case E::array_end:
-            m_stack.pop_back();
-            countElement();
-            break;
-        }
+        Level& top = m_stack.back();
+        if (top.container->contains(key))
+            fail(keyPath(top.path, key), "the key " + quote(key) + " appears twice");
+        top.key = std::move(key);
         return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        m_syntaxError = error.what();
+        return false;
     }
 
 private:
     struct Level {
+        Json* container;
         bool object;
-        std::set<std::string, std::less<>> keys;
         std::string key;
         size_t index;
         std::string path;
     };
 
+    // Puts a value where the parser is and returns where it now lives.
+    Json* place(Json value)
+    {
+        if (m_stack.empty()) {
+            m_document = std::move(value);
+            return &m_document;
+        }
+        Level& top = m_stack.back();
+        if (top.object)
+            return &((*top.container)[top.key] = std::move(value));
+        ++top.index;
+        top.container->push_back(std::move(value));
+        return &top.container->back();
+    }
+
+    bool add(Json value)
+    {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(Json container, bool object)
+    {
+        // The format nests a few levels deep; far deeper input is not an
+        // animation file, and its paths would take memory without end.
+        std::string path = childPath();
+        if (m_stack.size() >= maxDepth)
+            fail(path, "the JSON nests more than " + std::to_string(maxDepth) + " levels deep");
+        // A container's place in its parent stays put while it is open:
+        // its parent gains no other member until it closes.
+        Json* placed = place(std::move(container));
+        m_stack.push_back({ placed, object, {}, 0, std::move(path) });
+        return true;
+    }
+
+    bool close()
+    {
+        m_stack.pop_back();
+        return true;
+    }
+
     std::string childPath() const
     {
         if (m_stack.empty())
             return "$";
-        const auto& top = m_stack.back();
+        const Level& top = m_stack.back();
         return top.object ? keyPath(top.path, top.key) : indexPath(top.path, top.index);
     }
-    void countElement()
-    {
-        if (!m_stack.empty() && !m_stack.back().object)
-            ++m_stack.back().index;
-    }
 
+    Json m_document;
     std::vector<Level> m_stack;
+    std::string m_syntaxError;
 };
 
 const char* kindName(Kind kind)
@@ -346,10 +386,13 @@ public:
     explicit Reader(const fs::path& file)
     {
         m_out.path = file;
-        fs::path parent = file.parent_path();
+        // Bitmaps and sounds lie beside the file itself: a file reached
+        // through a symbolic link finds them beside its target.
+        std::error_code ec;
+        fs::path real = fs::canonical(file, ec);
+        fs::path parent = ec ? file.parent_path() : real.parent_path();
         if (parent.empty())
             parent = ".";
-        std::error_code ec;
         m_out.folder = fs::canonical(parent, ec);
         if (ec)
             m_out.folder.clear();
@@ -370,6 +413,9 @@ public:
         readStage(need(root, path, "stage"), "$.stage");
 
         const Json& all = objectAt(need(root, path, "symbols"), "$.symbols");
+        if (all.size() > AnimationLoader::maxSymbols)
+            fail("$.symbols", "the file has " + std::to_string(all.size()) + " symbols; at most "
+                     + std::to_string(AnimationLoader::maxSymbols) + " are allowed");
         // First every symbol's kind, so that references can point forward.
         for (const auto& [id, body] : all.items()) {
             std::string at = keyPath("$.symbols", id);
@@ -542,6 +588,7 @@ private:
                 for (size_t j = 0; j < placements.size(); ++j)
                     def.placements.push_back(readPlacement(def, placements[j], indexPath(placementsAt, j), depth++));
             }
+            checkPlacementsPerFrame(def, at);
         }
 
         if (const Json* sounds = find(v, "sounds")) {
@@ -665,6 +712,30 @@ private:
         alpha = optionalNumber(v, path, "alpha", 1, 0, 1);
     }
 
+    // Refuses a clip with more instances on one frame than the player
+    // should hold at once: a sweep over the frames where spans begin and end.
+    static void checkPlacementsPerFrame(const SymbolDefinition& def, const std::string& layersAt)
+    {
+        if (def.placements.size() <= AnimationLoader::maxPlacementsPerFrame)
+            return;
+        std::vector<std::pair<int, int>> changes; // frame, +1 from it on or -1 from it on
+        changes.reserve(def.placements.size() * 2);
+        for (const Placement& placement : def.placements) {
+            changes.emplace_back(placement.firstFrame, 1);
+            changes.emplace_back(placement.lastFrame + 1, -1);
+        }
+        std::sort(changes.begin(), changes.end());
+        size_t live = 0;
+        for (size_t i = 0; i < changes.size();) {
+            int frame = changes[i].first;
+            for (; i < changes.size() && changes[i].first == frame; ++i)
+                live += changes[i].second;
+            if (live > AnimationLoader::maxPlacementsPerFrame)
+                fail(layersAt, "frame " + std::to_string(frame) + " holds " + std::to_string(live) + " instances; a frame may hold at most "
+                         + std::to_string(AnimationLoader::maxPlacementsPerFrame));
+        }
+    }
+
     // --- Shapes ---
 
     void readShape(SymbolDefinition& def, const Json& v, const std::string& path)
@@ -677,9 +748,18 @@ private:
             const Json& p = objectAt(paths[i], pathAt, { "d", "fill", "stroke", "strokeWidth" });
             VectorPath vp;
             std::string dAt = keyPath(pathAt, "d");
-            auto parsed = SvgPath::parse(string(need(p, pathAt, "d"), dAt));
+            // A path may use what is left of the file's segments, up to the
+            // limit of one path.
+            size_t fileLeft = AnimationLoader::maxFileSegments - m_segments;
+            size_t allowed = std::min(AnimationLoader::maxPathSegments, fileLeft);
+            auto parsed = SvgPath::parse(string(need(p, pathAt, "d"), dAt), allowed);
+            if (parsed.tooLong && allowed == AnimationLoader::maxPathSegments)
+                fail(dAt, "the path has more than " + std::to_string(AnimationLoader::maxPathSegments) + " segments");
+            if (parsed.tooLong)
+                fail(dAt, "the file's paths have more than " + std::to_string(AnimationLoader::maxFileSegments) + " segments together");
             if (!parsed.ok())
                 fail(dAt, "bad path data at character " + std::to_string(parsed.errorOffset) + ": " + parsed.error);
+            m_segments += parsed.commands.size();
             vp.commands = std::move(parsed.commands);
             if (const Json* fill = find(p, "fill"))
                 vp.fill = readPaint(*fill, keyPath(pathAt, "fill"));
@@ -968,6 +1048,7 @@ private:
     }
 
     AnimationFile m_out;
+    size_t m_segments = 0; // of all paths read so far
     std::map<std::string, Kind, std::less<>> m_kinds;
     std::map<std::string, std::string, std::less<>> m_symbolPaths;
     std::map<std::string, std::vector<Use>, std::less<>> m_uses;
@@ -982,8 +1063,17 @@ LoadResult AnimationLoader::parse(std::string_view text, const fs::path& file)
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return LoadError { name, "$", "the file is empty" };
     try {
-        Json root = Json::parse(text.begin(), text.end(), DuplicateKeyCheck());
-        AnimationFile loaded = Reader(file).read(root);
+        DocumentBuilder builder;
+        if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+            // Syntax errors and numbers too large for a double. The
+            // library's message starts with its own error id; the rest
+            // tells the place.
+            std::string what = builder.syntaxError();
+            if (auto bracket = what.find("] "); bracket != std::string::npos)
+                what.erase(0, bracket + 2);
+            return LoadError { name, "$", "broken JSON: " + what };
+        }
+        AnimationFile loaded = Reader(file).read(builder.document());
         loaded.bytes = text.size();
         return loaded;
     } catch (const Failure& f) {
@@ -1011,6 +1101,10 @@ LoadResult AnimationLoader::load(const fs::path& file)
     if (!in)
         return LoadError { name, "$", std::string("cannot open the file: ") + std::strerror(errno) };
     std::string text;
+    // Room for the whole file at once, so a large file is not copied over
+    // and over as it grows; a file that changes meanwhile still reads.
+    if (auto size = fs::file_size(file, ec); !ec && size <= maxFileSize)
+        text.reserve(size);
     char buffer[65536];
     while (size_t n = std::fread(buffer, 1, sizeof buffer, in.get())) {
         if (text.size() + n > maxFileSize)

@@ -19,6 +19,13 @@ public:
     static constexpr int maxFrames = 100000;
     static constexpr int maxStageSize = 16384;
     static constexpr int maxNesting = 64;
+    static constexpr size_t maxSymbols = 100000;
+    // Segments of one path and of all paths together, counted after
+    // reading (an arc is the one to four curves it becomes).
+    static constexpr size_t maxPathSegments = 100000;
+    static constexpr size_t maxFileSegments = 2000000;
+    // Instances of one clip that exist on the same frame.
+    static constexpr size_t maxPlacementsPerFrame = 10000;
 
     static LoadResult load(const std::filesystem::path& file);
     // Reads the file's contents from memory; file names it in messages, and

@@ -214,7 +214,7 @@ void appendArc(std::vector<PathCommand>& out, Point from, double rx, double ry, 
 
 }
 
-SvgPath::Result SvgPath::parse(std::string_view data)
+SvgPath::Result SvgPath::parse(std::string_view data, size_t maxSegments)
 {
     Result result;
     auto& out = result.commands;
@@ -233,8 +233,16 @@ SvgPath::Result SvgPath::parse(std::string_view data)
     char lastFamily = 0; // 'C' after C/S, 'Q' after Q/T
     bool haveSubpath = false;
 
+    auto tooLong = [&](size_t offset) {
+        fail("more than " + std::to_string(maxSegments) + " segments", offset);
+        result.tooLong = true;
+        return result;
+    };
+
     while (!in.atEnd()) {
         size_t commandAt = in.offset();
+        if (out.size() > maxSegments)
+            return tooLong(commandAt);
         char command = in.peek();
         if (!isCommand(command))
             return fail("expected a path command (M, L, H, V, C, S, Q, T, A or Z), found " + describe(command), commandAt);
@@ -255,6 +263,8 @@ SvgPath::Result SvgPath::parse(std::string_view data)
         // command letter may be left out when the same command repeats.
         bool first = true;
         do {
+            if (out.size() > maxSegments)
+                return tooLong(in.offset());
             if (!first)
                 in.skipSeparator();
             auto num = [&]() -> std::optional<double> {
@@ -382,6 +392,8 @@ SvgPath::Result SvgPath::parse(std::string_view data)
             first = false;
         } while (in.startsNumber());
     }
+    if (out.size() > maxSegments)
+        return tooLong(in.offset());
     // Data of whitespace only is an empty path, which draws nothing.
     return result;
 }

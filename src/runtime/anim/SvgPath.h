@@ -2,6 +2,7 @@
 
 #include "runtime/artwork/Graphics.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,15 @@ public:
         // at which character (counted from 0).
         std::string error;
         size_t errorOffset = 0;
+        // The data holds more than the segments asked for at most.
+        bool tooLong = false;
         bool ok() const { return error.empty(); }
     };
 
-    static Result parse(std::string_view data);
+    // Reads at most maxSegments commands (an arc counts as the one to four
+    // curves it becomes) and stops with tooLong set at the first past them,
+    // so overlong data never takes more memory than the limit allows.
+    static Result parse(std::string_view data, size_t maxSegments = SIZE_MAX);
 
     // The smallest box around everything the commands draw (curves by their
     // extreme points, not by their control points), grown on every side by

@@ -1,6 +1,7 @@
 #include "runtime/script/Log.h"
 
 #include <iostream>
+#include <mutex>
 
 namespace runtime {
 
@@ -10,10 +11,19 @@ LogSink& sink()
     static LogSink s;
     return s;
 }
+
+// Worker threads log too (a store moved aside, a file that would not
+// load), so lines are written one at a time.
+std::mutex& sinkMutex()
+{
+    static std::mutex m;
+    return m;
+}
 }
 
 void trace(std::string_view line)
 {
+    std::lock_guard lock(sinkMutex());
     if (sink())
         sink()(line);
     else
@@ -22,6 +32,7 @@ void trace(std::string_view line)
 
 LogSink setLogSink(LogSink s)
 {
+    std::lock_guard lock(sinkMutex());
     LogSink previous = std::move(sink());
     sink() = std::move(s);
     return previous;

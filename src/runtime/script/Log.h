@@ -8,8 +8,9 @@
 
 namespace runtime {
 
-// trace: one line to the log. The log goes to standard error unless a sink
-// is installed (tests install one to read the lines back).
+// trace: one line to the log, from any thread. The log goes to standard
+// error unless a sink is installed (tests install one to read the lines
+// back); lines are written one at a time.
 void trace(std::string_view line);
 // trace(a, b, c) and trace(value): the values' texts joined by spaces, as
 // the runtime prints them.

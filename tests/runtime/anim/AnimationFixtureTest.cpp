@@ -100,7 +100,7 @@ TEST_F(AnimationFixture, DocumentTimelineHasLabelsScenesPlacementsAndSounds)
 
 TEST_F(AnimationFixture, ClassesAreBoundByLinkageAndQualifiedNames)
 {
-    EXPECT_EQ(symbol("main").className, "fixture_main");
+    EXPECT_EQ(symbol("main").className, "") << "the document is a plain timeline";
     EXPECT_EQ(symbol("spinner").className, "fixture_fla.spinner_1");
     EXPECT_EQ(symbol("ghost").className, "dot");
     EXPECT_EQ(symbol("redSquare").className, "");

@@ -129,6 +129,20 @@ TEST_F(LoaderErrors, TheUneditedFileLoadsAndLinksInsideTheFolderAreFollowed)
     EXPECT_EQ(result.value().symbol("gun")->soundPath, fs::canonical(folder / "art" / "gun.ogg").string());
 }
 
+TEST_F(LoaderErrors, AFileReachedThroughALinkFindsItsBitmapsAndSoundsBesideItself)
+{
+    fs::path file = folder / "game.anim.json";
+    std::ofstream(file) << validFile().dump();
+    fs::path elsewhere = root / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::create_symlink(file, elsewhere / "linked.anim.json");
+
+    LoadResult result = AnimationLoader::load(elsewhere / "linked.anim.json");
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(result.value().symbol("pic")->bitmapWidth, 4);
+    EXPECT_EQ(result.value().symbol("gun")->soundPath, fs::canonical(folder / "beep.wav").string());
+}
+
 TEST_F(LoaderErrors, SymbolsNestedTooDeepAreRefused)
 {
     // A chain of clips, each placing the next: fine up to the limit, refused
