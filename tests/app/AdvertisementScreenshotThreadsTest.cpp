@@ -40,9 +40,9 @@ protected:
         options.mode = app::Options::Mode::Headless;
         options.anim = TRANDLE_SOURCE_DIR "/assets/trandle.anim.json";
         options.seed = 7;
-        std::string error;
-        session = app::GameSession::start(options, runtime::Clock::Mode::Virtual, error);
-        ASSERT_TRUE(session) << error;
+        auto started = app::GameSession::start(options, runtime::Clock::Mode::Virtual);
+        ASSERT_TRUE(started) << started.message();
+        session = std::move(started.value());
         runtime::HeadlessDriver(session->player()).step(5);
     }
 

@@ -59,9 +59,9 @@ protected:
         options.anim = gameFixture;
         options.seed = 7;
         options.device = *app::Device::byName(device.device);
-        std::string error;
-        session = app::GameSession::start(options, Clock::Mode::Virtual, error);
-        ASSERT_TRUE(session) << error;
+        auto started = app::GameSession::start(options, Clock::Mode::Virtual);
+        ASSERT_TRUE(started) << started.message();
+        session = std::move(started.value());
         driver = std::make_unique<HeadlessDriver>(session->player());
         auto stage = session->player().stage();
         for (const char* type : { KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP }) {
