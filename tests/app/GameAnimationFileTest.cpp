@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "extension/NativeServicesStub.h"
 #include "game/GameSettings.h"
+#include "support/AdSettingsForTests.h"
 #include "support/RecordingAudioBackend.h"
 #include "support/RecordingUrlOpener.h"
 
@@ -52,6 +53,8 @@ protected:
         std::filesystem::create_directories(home / "data");
         ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        // No full-screen advertisement covers the game.
+        ad_settings_for_tests::useFullScreenFailing();
 
         nativeStubRegister();
         app::Options options;

@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "extension/NativeServicesStub.h"
 #include "game/GameSettings.h"
+#include "support/AdSettingsForTests.h"
 #include "support/GameFixtureClasses.h"
 #include "support/RecordingAudioBackend.h"
 #include "support/RecordingUrlOpener.h"
@@ -60,6 +61,8 @@ protected:
         std::filesystem::create_directories(home / "data");
         ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        // No full-screen advertisement covers the game.
+        ad_settings_for_tests::useFullScreenFailing();
 
         nativeStubRegister();
         fixture::registerClasses();

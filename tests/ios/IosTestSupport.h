@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/AdSettingsForTests.h"
+
 #include "ios/AppFolders.h"
 #include "ios/UIApplication.h"
 #include "ios/UIScreen.h"
@@ -25,10 +27,14 @@ protected:
         ::setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
         ios::AppFolders::setAssets(std::filesystem::path(TRANDLE_SOURCE_DIR) / "assets");
+        // Banners fill, but no full-screen advertisement covers the game
+        // unless a test asks for one.
+        ad_settings_for_tests::useFullScreenFailing();
     }
     void TearDown() override
     {
         ios::UIApplication::terminate();
+        ios::ADKSettings::setCurrent(std::nullopt);
         std::filesystem::remove_all(m_home);
     }
 

@@ -8,6 +8,7 @@
 #include "extension/native/Extensions/UMUPFANE.h"
 
 // Advertisement feature (AdANE):
+#include "extension/native/Extensions/AdANE.h"
 
 // Leaderboard feature (GameCenterANE):
 #include "extension/native/Extensions/GameCenterANE.h"
@@ -81,13 +82,13 @@ void startCheckPopup(ANEDelegate& promotion)
 
 // Advertisement: the first banner (GameConfig's SetAdPosition) and the
 // full-screen request.
-std::shared_ptr<ANEDelegate> createAdvertisement()
+std::shared_ptr<AdANE> createAdvertisement() { return AdANE::init(); }
+void setFirstBanner(AdANE& advertisement) { SetAdPosition(&advertisement); }
+void showFullScreenAd(AdANE* advertisement)
 {
-    return std::make_shared<NullFeature>(std::vector<NullFeature::Entry> {
-        { "ad_SetAdPosition", &NullFeature::none }, { "ad_showFullAd", &NullFeature::none } });
+    if (advertisement)
+        advertisement->showFullScreenAd();
 }
-void setFirstBanner(ANEDelegate& advertisement) { (void)advertisement; }
-void showFullScreenAd(ANEDelegate* advertisement) { (void)advertisement; }
 
 // Leaderboard: sign-in starts at once.
 std::shared_ptr<GameCenterANE> createLeaderboard() { return GameCenterANE::init(); }
@@ -142,7 +143,7 @@ extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32
     // 2, 3. Promotion first (analytics starts before the first banner),
     // then the advertisement.
     std::shared_ptr<ANEDelegate> promotion = createPromotion();
-    std::shared_ptr<ANEDelegate> advertisement = createAdvertisement();
+    std::shared_ptr<AdANE> advertisement = createAdvertisement();
     // 4. The first banner.
     if (advertisement) {
         setFirstBanner(*advertisement);

@@ -1,5 +1,6 @@
 #include "extension/native/Extensions/GameConfig.h"
 
+#include "extension/native/Extensions/AdANE.h"
 #include "extension/native/Extensions/VirKeyBoradANE.h"
 
 #include "ios/UIDevice.h"
@@ -52,6 +53,12 @@ std::optional<std::string> getRevMobAppId() { return table().revMobAppId; }
 std::optional<std::string> getAdmobFullScreenId() { return table().admobFullScreenId; }
 int isUseGameCenter() { return table().useGameCenter; }
 int isUseKeyPad() { return table().useKeyPad; }
+
+void SetAdPosition(AdANE* ad)
+{
+    if (ad)
+        ad->setPosition(2, 0.8f);
+}
 
 void SetKeyPad(VirKeyBoradANE* keypad)
 {

@@ -5,6 +5,7 @@
 
 namespace native {
 
+class AdANE;
 class VirKeyBoradANE;
 
 // The native half's build-time configuration: plain functions over a table
@@ -54,6 +55,10 @@ GameConfigTable compiledGameConfig();
 // For tests only: the getters read this table instead of the compiled-in
 // one until it is put back with none.
 void replaceGameConfigForTesting(std::optional<GameConfigTable> table);
+
+// The first banner: top right (code 2) at opacity 0.8; nothing when given
+// none.
+void SetAdPosition(AdANE* ad);
 
 // Adds the Up, Down and Space keys to the keypad, with the tablet's or the
 // phone's pictures and offsets; nothing when given none.
