@@ -2,6 +2,7 @@
 // stage, its key events on the stage through the script side and
 // MyInterface, the alerts and the online parameters, on the virtual clock.
 
+#include "support/AdSettingsForTests.h"
 #include "app/GameSession.h"
 #include "extension/native/ANExtension.h"
 #include "extension/native/Extensions/GameConfig.h"
@@ -54,6 +55,8 @@ protected:
         std::filesystem::create_directories(home / "data" / "trandle");
         ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        // No full-screen advertisement may cover the game under test.
+        ad_settings_for_tests::useFullScreenFailing();
         app::Options options;
         options.mode = app::Options::Mode::Headless;
         options.anim = gameFixture;
