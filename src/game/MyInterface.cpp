@@ -1,11 +1,15 @@
 #include "game/MyInterface.h"
 
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/script/ScriptWorld.h"
 
 std::shared_ptr<MyInterface> MyInterface::instance()
 {
-    if (!_instance)
+    if (!_instance) {
         _instance = runtime::make<MyInterface>();
+        // The facade serves the running player only.
+        runtime::ScriptWorld::atEnd([] { _instance = nullptr; });
+    }
     return _instance;
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/player/Clock.h"
 #include "runtime/script/Errors.h"
+#include "runtime/script/ScriptWorld.h"
 
 #include <array>
 #include <cmath>
@@ -101,6 +102,17 @@ void Tween::initClass()
         manager->setProperty("enabled", Value(false));
         overwriteManager = std::move(manager);
     }
+    // The engine's clocks and tweens belong to the player that started it:
+    // the next player starts the engine afresh, on its own clock.
+    runtime::ScriptWorld::atEnd([] {
+        _shape->removeAllEventListeners();
+        masterList->clear();
+        rootTimeline = nullptr;
+        rootFramesTimeline = nullptr;
+        rootFrame = NaN;
+        overwriteManager = nullptr;
+        _classInitted = false;
+    });
 }
 
 void Tween::updateAll(const runtime::EventPtr&)

@@ -2,6 +2,7 @@
 
 #include "runtime/script/Log.h"
 #include "runtime/player/NativeApplication.h"
+#include "runtime/script/ScriptWorld.h"
 
 namespace com::air::nativeas {
 
@@ -11,6 +12,11 @@ std::shared_ptr<Bundle> Bundle::getInstance()
         if (!extCtx)
             extCtx = runtime::ExtensionContext::createExtensionContext("com.air.native", "");
         instance = runtime::make<Bundle>();
+        // The instance and its context belong to the running player.
+        runtime::ScriptWorld::atEnd([] {
+            instance = nullptr;
+            extCtx = nullptr;
+        });
     }
     return instance;
 }

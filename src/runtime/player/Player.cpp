@@ -7,6 +7,7 @@
 #include "runtime/player/Timers.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/script/ScriptTrap.h"
+#include "runtime/script/ScriptWorld.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,6 +40,8 @@ Player::~Player()
     // them and their parents alive.
     objects.clear();
     DisplayObject::removeListenersOfAll();
+    // The classes' statics go last: what they hold no longer hears anything.
+    ScriptWorld::end();
 }
 
 void Player::setDocument(DisplayObjectPtr document, const std::function<void()>& construct)
