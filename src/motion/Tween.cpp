@@ -107,6 +107,9 @@ void Tween::initClass()
     runtime::ScriptWorld::atEnd([] {
         _shape->removeAllEventListeners();
         masterList->clear();
+        for (const core::TimelinePtr& root : { rootTimeline, rootFramesTimeline })
+            if (root)
+                root->releaseChildren();
         rootTimeline = nullptr;
         rootFramesTimeline = nullptr;
         rootFrame = NaN;

@@ -85,4 +85,17 @@ void Timeline::renderTime(double time, bool suppressEvents, bool)
     }
 }
 
+void Timeline::releaseChildren()
+{
+    TweenBasePtr node = std::move(_firstChild);
+    _lastChild = nullptr;
+    while (node) {
+        TweenBasePtr next = std::move(node->nextNode);
+        node->prevNode = nullptr;
+        if (auto child = std::dynamic_pointer_cast<Timeline>(node))
+            child->releaseChildren();
+        node = std::move(next);
+    }
+}
+
 }

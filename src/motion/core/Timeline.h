@@ -27,6 +27,11 @@ public:
     void renderTime(double time, bool suppressEvents = false, bool force = false) override;
     // The timeline's time at its latest render.
     virtual double rawTime() const { return cachedTotalTime; }
+    // Lets go of every child, and of the children of child timelines. A
+    // child's settings may hold its own timeline (its "timeline" setting),
+    // a loop that only this breaks; the engine does it to its root
+    // timelines when its player ends.
+    void releaseChildren();
 
 protected:
     TweenBasePtr _firstChild;

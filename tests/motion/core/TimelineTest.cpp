@@ -98,6 +98,35 @@ TEST_F(TimelineTest, FirstConstructionStartsTheEngineOnTheClockOfThatMoment)
     EXPECT_FALSE(Tween::overwriteManager->getProperty("enabled").toBoolean());
 }
 
+TEST(TweenEngine, EndsWithItsPlayerAndStartsAgainOnTheNextPlayersClock)
+{
+    std::weak_ptr<Timeline> nested;
+    std::weak_ptr<RenderProbe> child;
+    {
+        FrameDriver first;
+        first.advanceTo(1000);
+        auto timeline = runtime::make<ListTimeline>(settings({}));
+        // The child's settings hold its own timeline: a loop.
+        auto held = probe(5, timeline);
+        nested = timeline;
+        child = held;
+        first.frames(3);
+        ASSERT_EQ(Tween::rootFrame, 3);
+    }
+    EXPECT_TRUE(nested.expired()) << "the engine let go of what the player made";
+    EXPECT_TRUE(child.expired());
+    EXPECT_TRUE(std::isnan(Tween::rootFrame));
+    EXPECT_FALSE(Tween::rootTimeline);
+
+    FrameDriver second;
+    second.advanceTo(200);
+    auto tween = runtime::make<TweenBase>(1.0);
+    EXPECT_EQ(Tween::rootFrame, 0);
+    EXPECT_EQ(Tween::rootTimeline->cachedStartTime, 0.2) << "the new player's clock";
+    second.frames(1);
+    EXPECT_EQ(Tween::rootFrame, 1) << "the engine hears the new player's frames";
+}
+
 TEST_F(TimelineTest, ChildrenRenderInInsertionOrderWhateverTheirStartTimes)
 {
     auto timeline = runtime::make<Timeline>();
