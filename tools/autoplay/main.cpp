@@ -14,7 +14,6 @@
 #include "game/GameClasses.h"
 #include "runtime/script/Log.h"
 
-#include "extension/NativeServicesStub.h"
 #include "support/GameFixtureClasses.h"
 
 #include <cstdio>
@@ -61,11 +60,10 @@ int main(int argc, char** argv)
     if (!traces)
         runtime::setLogSink([](std::string_view) { });
 
-    // The game's classes and the test file's stand-ins, and the native
-    // services' C stand-in until the native half joins the program.
+    // The game's classes and the test file's stand-ins. The session adds
+    // the extension's native half, as in the shipped game.
     GameClasses::registerAll();
     fixture::registerClasses();
-    nativeStubRegister();
 
     auto started = app::GameSession::start(options, runtime::Clock::Mode::Virtual);
     if (!started) {
