@@ -8,7 +8,6 @@
 #include "AutoPlayer.h"
 
 #include "app/GameSession.h"
-#include "extension/NativeServicesStub.h"
 #include "game/GameSettings.h"
 #include "support/AdSettingsForTests.h"
 #include "support/RecordingAudioBackend.h"
@@ -56,7 +55,6 @@ protected:
         // No full-screen advertisement covers the game.
         ad_settings_for_tests::useFullScreenFailing();
 
-        nativeStubRegister();
         app::Options options;
         options.mode = app::Options::Mode::Headless;
         options.anim = gameFile;

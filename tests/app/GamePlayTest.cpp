@@ -1,15 +1,31 @@
 // Whole games on the game's test animation file, played through the
-// GameSession on the virtual clock with injected keys and clicks.
+// GameSession on the virtual clock with injected keys and clicks, with the
+// extension's real native half: what it does shows in the platform
+// stand-in's views, alerts and leaderboard store.
 
 #include "AutoPlayer.h"
 
 #include "app/GameSession.h"
-#include "extension/NativeServicesStub.h"
+#include "extension/native/Extensions/AdmobView.h"
+#include "extension/native/Extensions/GameCenterANE.h"
+#include "extension/native/Extensions/GameConfig.h"
+#include "extension/native/Extensions/PopUpTableViewTemplate.h"
+#include "extension/native/Extensions/UMTableViewTemplate.h"
+#include "extension/native/Extensions/VirtualKeyView.h"
 #include "game/GameSettings.h"
 #include "support/AdSettingsForTests.h"
 #include "support/GameFixtureClasses.h"
+#include "support/MainThreadPump.h"
 #include "support/RecordingAudioBackend.h"
 #include "support/RecordingUrlOpener.h"
+
+#include "ios/UIApplication.h"
+#include "ios/UINavigationBar.h"
+#include "ios/UINavigationController.h"
+#include "ios/UIScreen.h"
+#include "ios/ads/ADKFullScreenAdViewController.h"
+#include "ios/gamekit/GKLeaderboardViewController.h"
+#include "ios/gamekit/GameKitService.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/player/Timers.h"
@@ -20,6 +36,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -53,6 +70,9 @@ std::vector<std::string> gameLines(const LogCapture& log)
 
 class GamePlay : public ::testing::Test {
 protected:
+    // What a test changes in the settings and data before the game starts.
+    virtual void beforeStart() { }
+
     void SetUp() override
     {
         // Settings and user data in fresh folders of their own.
@@ -63,8 +83,8 @@ protected:
         ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         // No full-screen advertisement covers the game.
         ad_settings_for_tests::useFullScreenFailing();
+        beforeStart();
 
-        nativeStubRegister();
         fixture::registerClasses();
         fixture::RefreshProbe::made() = 0;
         app::Options options;
@@ -102,6 +122,48 @@ protected:
     void press(uint32_t keyCode)
     {
         driver->key(keyCode);
+        driver->step();
+    }
+    // The platform stand-in's side: the game's root view, the on-screen
+    // keys on it, the views laid out as drawing them would, and a finger on
+    // a native view's centre in screen points (press, a frame, release, a
+    // frame).
+    static ios::UIApplication& app() { return *ios::UIApplication::sharedApplication(); }
+    static ios::UIView& rootView() { return *app().gameViewController()->view(); }
+    template<typename View>
+    static std::shared_ptr<View> onRootView()
+    {
+        for (auto& view : rootView().subviews())
+            if (auto found = std::dynamic_pointer_cast<View>(view))
+                return found;
+        return nullptr;
+    }
+    static int keysShown()
+    {
+        int n = 0;
+        for (auto& view : rootView().subviews())
+            n += dynamic_cast<native::VirtualKeyView*>(view.get()) != nullptr;
+        return n;
+    }
+    static void layOutViews()
+    {
+        app().keyWindow()->layoutIfNeeded();
+        if (auto alert = app().visibleAlert())
+            alert->layoutForScreen(ios::UIScreen::mainScreen().landscapeSize());
+    }
+    void tap(const ios::UIView& view)
+    {
+        layOutViews();
+        ios::CGRect b = view.bounds();
+        ios::CGPoint p = view.convertToRoot({ b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2 });
+        // An alert's views lie in the alert, centred on the screen.
+        if (auto alert = app().visibleAlert(); alert && view.isDescendantOfView(alert.get())) {
+            p.x += alert->layoutFrame().origin.x;
+            p.y += alert->layoutFrame().origin.y;
+        }
+        driver->headless().screenPress(p.x, p.y);
+        driver->step();
+        driver->headless().screenRelease(p.x, p.y);
         driver->step();
     }
     int played(const std::string& sound) const
@@ -145,6 +207,20 @@ protected:
     std::unique_ptr<AutoPlayer> game;
 };
 
+// The shipped advertisement settings: the full-screen advertisement loads.
+class GamePlayWithTheFullScreenAd : public GamePlay {
+    void beforeStart() override { ad_settings_for_tests::useShippedDefaults(); }
+};
+
+// An earlier run saved the online parameters with the pop-up switched on.
+class GamePlayWithThePopUp : public GamePlay {
+    void beforeStart() override
+    {
+        std::filesystem::create_directories(home / "data" / "trandle");
+        std::ofstream(home / "data" / "trandle" / "online-parameters.json") << R"({"popup_promotion": "on", "useOnlineAdId": "no"})";
+    }
+};
+
 }
 
 TEST_F(GamePlay, StartUpSetsTheStageTheBannerTheMarkersAndTheTables)
@@ -153,9 +229,12 @@ TEST_F(GamePlay, StartUpSetsTheStageTheBannerTheMarkersAndTheTables)
     EXPECT_EQ(stage.displayState(), StageDisplayState::FULL_SCREEN);
     EXPECT_EQ(stage.scaleMode(), StageScaleMode::EXACT_FIT);
     EXPECT_EQ(stage.align(), StageAlign::TOP_LEFT);
-    const StubCall* banner = nativeStubLastCallOf("ad_SetAdPosition");
+    // The banner, made at top right, moved to top centre of the 480 point
+    // wide landscape phone screen.
+    auto banner = onRootView<native::AdmobView>();
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->readValues[0], 1u) << "top centre";
+    EXPECT_EQ(banner->frame().origin.x, (480 - banner->frame().size.width) / 2);
+    EXPECT_EQ(banner->frame().origin.y, 0);
 
     // The document first, then the four lane markers out of sight.
     ASSERT_EQ(stage.numChildren(), 5);
@@ -218,12 +297,27 @@ TEST_F(GamePlay, FromTheIntroThroughSplashAndMenuToThePlayScreen)
 
     {
         LogCapture log;
+        // The leaderboard comes up over the game in the next frame; its
+        // Done button takes it down.
         ASSERT_TRUE(driver->click(object("highBtn")));
+        driver->step();
+        auto leaderboard = std::dynamic_pointer_cast<ios::GKLeaderboardViewController>(app().gameViewController()->modalViewController());
+        ASSERT_TRUE(leaderboard);
+        tap(*leaderboard->doneButton());
+        EXPECT_FALSE(app().gameViewController()->modalViewController());
+
+        // The more-games list takes the window; a second press leaves the
+        // one list, and its Back button gives the window back.
         ASSERT_TRUE(driver->click(object("more_btn")));
         ASSERT_TRUE(driver->click(object("more_btn")));
+        auto navigation = std::dynamic_pointer_cast<ios::UINavigationController>(app().keyWindow()->rootViewController());
+        ASSERT_TRUE(navigation);
+        EXPECT_EQ(navigation->viewControllers().size(), 1u);
+        EXPECT_TRUE(std::dynamic_pointer_cast<native::UMTableViewTemplate>(navigation->topViewController()));
+        tap(*navigation->navigationBar()->leftButton());
+        EXPECT_EQ(app().keyWindow()->rootViewController(), app().gameViewController());
+        EXPECT_TRUE(app().keysReachStage());
         EXPECT_EQ(gameLines(log), (std::vector<std::string> { "排行榜", "更多游戏", "更多游戏" }));
-        EXPECT_EQ(nativeStubCallsOf("GC_showLeaderboard"), 1u);
-        EXPECT_EQ(nativeStubCallsOf("ShowFeaturedGame"), 2u);
     }
 
     ASSERT_TRUE(driver->click(object("play_btn")));
@@ -245,16 +339,16 @@ TEST_F(GamePlay, TheInstructionPanelSlidesInArmsItsButtonAndSlidesOutIntoTheFirs
     EXPECT_LT(ins->x(), 397.8);
     ASSERT_TRUE(driver->click(driver->child("ins", "starts")));
     ASSERT_TRUE(driver->stepUntil([&] { return near(ins, 397.8); }, 30));
-    EXPECT_EQ(nativeStubCallsOf("vk_ShowVirKeyBoard"), 0u);
+    EXPECT_EQ(keysShown(), 0);
     EXPECT_EQ(timerCount(), 0u) << "no wave yet";
 
     LogCapture log;
     ASSERT_TRUE(driver->click(driver->child("ins", "starts")));
-    EXPECT_TRUE(log.contains("显示键盘0"));
-    EXPECT_EQ(nativeStubCallsOf("vk_ShowVirKeyBoard"), 1u);
+    EXPECT_EQ(log.lines(), (std::vector<std::string> { "显示键盘0" }));
+    EXPECT_EQ(keysShown(), 3);
     // A second press during the slide-out does nothing.
     ASSERT_TRUE(driver->click(driver->child("ins", "starts")));
-    EXPECT_EQ(nativeStubCallsOf("vk_ShowVirKeyBoard"), 1u);
+    EXPECT_EQ(log.lines(), (std::vector<std::string> { "显示键盘0" }));
     EXPECT_EQ(intField("id"), 0);
     ASSERT_TRUE(driver->stepUntil([&] { return near(ins, -500); }, 30));
     EXPECT_NE(intField("id"), 0) << "the spawn interval runs";
@@ -304,15 +398,16 @@ TEST_F(GamePlay, AWaveIsClearedAtItsTargetAndTheWavePanelLeadsToTheNext)
     EXPECT_EQ(intField("pos"), pos);
 
     auto waves = object("waves");
+    EXPECT_EQ(keysShown(), 3);
     driver->advance(500);
-    EXPECT_EQ(nativeStubCallsOf("vk_HideVirKeyBoard"), 1u);
+    EXPECT_EQ(keysShown(), 0);
     ASSERT_TRUE(driver->stepUntil([&] { return near(waves, 392.35); }, 30));
     EXPECT_EQ(childText("waves", "wave_txt"), "1");
     EXPECT_EQ(childText("gamended", "texts"), "2000");
     EXPECT_EQ(text("wave_txt"), "1");
 
     ASSERT_TRUE(driver->click(driver->child("waves", "continues")));
-    EXPECT_EQ(nativeStubCallsOf("vk_ShowVirKeyBoard"), 2u);
+    EXPECT_EQ(keysShown(), 3);
     EXPECT_FALSE(driver->child("waves", "continues")->getProperty("buttonMode").toBoolean());
     ASSERT_TRUE(driver->stepUntil([&] { return !near(waves, 392.35) && text("wave_txt") == "2"; }, 30));
     EXPECT_EQ(waves->x(), -394.7);
@@ -344,7 +439,7 @@ TEST_F(GamePlay, AMissLocksTheKeysUntilAZombieReachesTheHeroThenTheResultPanelFo
     EXPECT_EQ(eat->x(), intField("finalx") + 40);
     EXPECT_EQ(eat->y(), intField("finaly"));
     EXPECT_EQ(played("hero_dead"), 1);
-    EXPECT_EQ(nativeStubCallsOf("vk_HideVirKeyBoard"), 1u);
+    EXPECT_EQ(keysShown(), 0);
 
     // Nothing walks any more.
     std::vector<double> xs;
@@ -418,13 +513,21 @@ TEST_F(GamePlay, AfterLevelTenTheResultPanelComesWithoutTheGameOverSteps)
         EXPECT_EQ(seen, (std::set<int> { 1, 2, 3, 4 })) << "round from spawn " << round;
     }
 
-    // Submitting sends the panel's score, each press again.
+    // Submitting reports the panel's score, each press again: the
+    // leaderboard service stores it for the player (in this run's data
+    // folder) and an alert says so for each report.
     log.clear();
     ASSERT_TRUE(driver->click(driver->child("gamended", "subBtn")));
     ASSERT_TRUE(driver->click(driver->child("gamended", "subBtn")));
     EXPECT_EQ(gameLines(log), (std::vector<std::string> { "提交分数:25000", "提交分数:25000" }));
-    EXPECT_EQ(nativeStubCallsOf("GC_commitScore"), 2u);
-    EXPECT_EQ(nativeStubLastCallOf("GC_commitScore")->readValues[0], 25000u);
+    ASSERT_TRUE(pumpUntil([] { return app().alertCount() == 2; }));
+    EXPECT_EQ(app().visibleAlert()->message(), native::GameCenterANE::reportedMessage);
+    ios::LeaderboardStore& store = ios::GameKitService::shared()->store();
+    EXPECT_EQ(store.file(), home / "data" / "trandle" / "leaderboard.sqlite3");
+    auto best = store.bestPlayers(native::getLeaderBoardId().value_or(""));
+    ASSERT_EQ(best.entries.size(), 1u) << best.error;
+    EXPECT_EQ(best.entries[0].value, 25000);
+    EXPECT_EQ(best.entries[0].playerID, ios::GKLocalPlayer::localPlayer()->playerID());
 }
 
 TEST_F(GamePlay, TwoResultsInOneRunMakeOnePressRunTwoNewGameHandlers)
@@ -505,4 +608,37 @@ TEST_F(GamePlay, AShotTakesTheLanesOldestFigureAndScoresAHundred)
     EXPECT_EQ(shot->scaleX(), -0.3);
     driver->step(14);
     EXPECT_FALSE(shot->parent()) << "the shot takes itself off at its frame 15";
+}
+
+TEST_F(GamePlayWithTheFullScreenAd, ItComesUpOverTheGameAtStartAndItsCloseButtonTakesItDown)
+{
+    // It loads on a worker; the main thread's queue brings it up.
+    std::shared_ptr<ios::ADKFullScreenAdViewController> ad;
+    ASSERT_TRUE(pumpUntil([&] {
+        ad = std::dynamic_pointer_cast<ios::ADKFullScreenAdViewController>(app().gameViewController()->modalViewController());
+        return ad != nullptr;
+    }));
+    EXPECT_FALSE(app().keysReachStage()) << "it covers the game";
+    tap(*ad->closeButton());
+    EXPECT_FALSE(app().gameViewController()->modalViewController());
+    EXPECT_TRUE(app().keysReachStage());
+    startPlaying();
+    press(down);
+    EXPECT_EQ(intField("pos"), 2) << "keys reach the game";
+}
+
+TEST_F(GamePlayWithThePopUp, ItComesUpAtStartAndItsBackButtonTakesItDown)
+{
+    auto popUp = std::dynamic_pointer_cast<native::PopUpTableViewTemplate>(app().visibleAlert());
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->title(), "Popular Games");
+    EXPECT_FALSE(app().keysReachStage());
+    ASSERT_EQ(popUp->buttonTitleAtIndex(0), "Back");
+    layOutViews();
+    tap(*popUp->buttonAtIndex(0));
+    EXPECT_FALSE(app().visibleAlert());
+    EXPECT_EQ(app().keyWindow()->rootViewController(), app().gameViewController()) << "Back opens no list";
+    startPlaying();
+    press(down);
+    EXPECT_EQ(intField("pos"), 2) << "keys reach the game";
 }

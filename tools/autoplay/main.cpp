@@ -4,7 +4,12 @@
 //
 //     trandle_autoplay [--lose] [--trace] [--anim FILE] [--seed N] [--max-frames N]
 //
-// The game's trace lines are dropped unless --trace is given.
+// The game's trace lines are dropped unless --trace is given. It plays
+// with the extension's native half, as the shipped game does: where the
+// settings let the full-screen advertisement come up it covers the game
+// and no key reaches it, so the ctests run it with the settings folder
+// tests/support/config/full-screen-ad-fails as XDG_CONFIG_HOME, and in a
+// temporary data folder (tests/app/with_temp_data.sh).
 // Exit status 0 when the game ended as asked (won with the last level's
 // score, or lost to a zombie), 1 otherwise.
 
@@ -14,7 +19,6 @@
 #include "game/GameClasses.h"
 #include "runtime/script/Log.h"
 
-#include "extension/NativeServicesStub.h"
 #include "support/GameFixtureClasses.h"
 
 #include <cstdio>
@@ -61,11 +65,10 @@ int main(int argc, char** argv)
     if (!traces)
         runtime::setLogSink([](std::string_view) { });
 
-    // The game's classes and the test file's stand-ins, and the native
-    // services' C stand-in until the native half joins the program.
+    // The game's classes and the test file's stand-ins. The session adds
+    // the extension's native half, as in the shipped game.
     GameClasses::registerAll();
     fixture::registerClasses();
-    nativeStubRegister();
 
     auto started = app::GameSession::start(options, runtime::Clock::Mode::Virtual);
     if (!started) {
