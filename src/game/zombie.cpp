@@ -41,6 +41,22 @@ double entry(const runtime::ArrayPtr& table, int32_t index)
     return runtime::checked(table).get(static_cast<size_t>(index)).toNumber();
 }
 
+// An int field plus an amount as the runtime stores the sum back into
+// the field: wrapped to 32 bits.
+int32_t plus(int32_t field, int32_t amount)
+{
+    return runtime::numberToInt(static_cast<double>(field) + amount);
+}
+
+// The lane that a lane value names: the per-lane members are reached by
+// the prefix followed by the value's text ("y" + lane), so only the texts
+// "1" to "4" name one; any other value names none (0).
+int32_t laneNamed(const Value& lane)
+{
+    const std::string text = lane.toString();
+    return text.size() == 1 && text[0] >= '1' && text[0] <= '4' ? text[0] - '0' : 0;
+}
+
 // A field converted to and from a script value.
 template<typename T>
 Value toValue(const T& field)
@@ -177,16 +193,17 @@ void zombie::construct()
 
     my_menu->hideBuiltInItems();
 
-    y1 = runtime::create<yel1>();
-    y2 = runtime::create<yel2>();
-    y3 = runtime::create<yel3>();
-    y4 = runtime::create<yel4>();
-    for (const runtime::DisplayObjectPtr& marker : { runtime::DisplayObjectPtr(y1), runtime::DisplayObjectPtr(y2),
-                                                     runtime::DisplayObjectPtr(y3), runtime::DisplayObjectPtr(y4) }) {
+    // Each lane's marker is made, put on the stage out of sight and its
+    // index noted before the next lane's is made.
+    auto addMarker = [this](const runtime::DisplayObjectPtr& marker) {
         runtime::checked(stage()).addChild(marker);
         marker->setX(-500);
         indexs = runtime::checked(stage()).getChildIndex(*marker);
-    }
+    };
+    addMarker(y1 = runtime::create<yel1>());
+    addMarker(y2 = runtime::create<yel2>());
+    addMarker(y3 = runtime::create<yel3>());
+    addMarker(y4 = runtime::create<yel4>());
 }
 
 void zombie::visitSite(runtime::Event&)
@@ -327,7 +344,7 @@ void zombie::findkeycode(runtime::KeyboardEvent& e)
         auto figure = first.as<runtime::DisplayObject>();
         if (!figure)
             runtime::throwNullReference();
-        ++checks;
+        checks = plus(checks, 1);
         shoots = runtime::create<shoot>();
         addChild(shoots);
         shoots->setScaleX(-0.3);
@@ -340,7 +357,7 @@ void zombie::findkeycode(runtime::KeyboardEvent& e)
             theStage.removeChild(figure);
             figure->removeEventListener(runtime::Event::ENTER_FRAME, runtime::method<&zombie::walkandkill>(this));
         }
-        points += 100;
+        points = plus(points, 100);
         runtime::checked(points_txt).setText(Value(points).toString());
         (*laneFigures)->splice(0, 1);
         (*lanePlaces)->splice(0, 1);
@@ -359,7 +376,9 @@ void zombie::findkeycode(runtime::KeyboardEvent& e)
 
 void zombie::run()
 {
-    if (zombies_count >= entry(calc, level))
+    // Only a count below the level's entry spawns (a level without an
+    // entry has NaN there, and nothing is below NaN).
+    if (!(zombies_count < entry(calc, level)))
         return;
     ++zombies_count;
     if (zombies_count % 3 == 0 && soundOn())
@@ -411,7 +430,7 @@ void zombie::run()
 void zombie::walkzombie(const Value& x, const Value& y, const Value& lane, const Value& entryValue)
 {
     zombiewalk = runtime::create<zombie_walk>();
-    const int32_t n = lane.toInt();
+    const int32_t n = laneNamed(lane);
     runtime::MovieClipPtr marker = laneMarker(n);
     runtime::Stage& theStage = runtime::checked(stage());
     theStage.addChildAt(zombiewalk, theStage.getChildIndex(runtime::checked(marker)));
@@ -470,7 +489,7 @@ void zombie::gameends()
     MyInterface::instance()->showKeyBord();
     MyInterface::instance()->hidKeyBord();
     runtime::checked(hero_mc).setVisible(false);
-    runtime::checked(eat).setX(finalx + 40);
+    runtime::checked(eat).setX(finalx + 40.0);
     eat->setY(finaly);
     if (soundOn())
         runtime::checked(hero_deads).play();
@@ -577,8 +596,8 @@ void zombie::nextlevel()
 
 void zombie::gonext()
 {
-    ++wave;
-    ++level;
+    wave = plus(wave, 1);
+    level = plus(level, 1);
     runtime::checked(wave_txt).setText(Value(wave).toString());
     gameended = false;
     runtime::checked(waves).setX(-394.7);
