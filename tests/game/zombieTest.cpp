@@ -1,12 +1,14 @@
 // The document's wave-play methods at the edges of their inputs: values
 // that the game itself never produces but that script access to the
-// fields can, handled as the runtime's conversions would.
+// fields can, handled as the runtime's conversions would; and the walk.
 
 #include "game/GameTestFixture.h"
 
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/player/Timers.h"
 #include "runtime/script/Log.h"
 
+#include <algorithm>
 #include <climits>
 
 using namespace runtime;
@@ -99,4 +101,31 @@ TEST_F(Document, IntFieldsWrapAsTheRuntimeStoresThem)
     document->setProperty("finalx", Value(INT_MAX));
     document->gameends();
     EXPECT_EQ(document->eat->x(), 2147483687.0);
+}
+
+TEST_F(Document, AFigureStepsByItsLevelAndTwoInTheHitZoneAtOnceEndTheGameOnce)
+{
+    struct Case {
+        int32_t level;
+        double step;
+    };
+    for (Case c : { Case { 1, 4 }, Case { 6, 4 }, Case { 7, 5 }, Case { 9, 5 }, Case { 10, 6 }, Case { 0, 0 }, Case { 11, 0 } }) {
+        document->setProperty("level", Value(c.level));
+        document->walkzombie(Value(100), Value(188.2), Value(1), Value(1));
+        auto figure = field("zombiewalk").as<DisplayObject>();
+        driver->step();
+        EXPECT_EQ(figure->x(), 100 + c.step) << "level " << c.level;
+    }
+
+    // Two figures that touch the hit zone in the same frame: the first one's
+    // handler stops the other before its turn.
+    document->setProperty("level", Value(1));
+    document->walkzombie(Value(496.6), Value(251.9), Value(2), Value(2));
+    document->walkzombie(Value(496.6), Value(327.4), Value(3), Value(3));
+    document->hits->setX(-100);
+    LogCapture log;
+    driver->step();
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "取消键盘显示2"), 1);
+    EXPECT_EQ(timerCount(), 1u) << "one timeout to the result panel";
+    EXPECT_EQ(field("finaly").toInt(), 251);
 }
