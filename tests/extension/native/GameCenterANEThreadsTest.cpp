@@ -14,6 +14,7 @@
 #include "runtime/extension/ExtensionContext.h"
 #include "runtime/player/MainThreadQueue.h"
 #include "runtime/script/Errors.h"
+#include "support/MainThreadPump.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -94,21 +95,6 @@ protected:
 
     Value call(const std::string& name, std::initializer_list<Value> args = {}) { return context->call(name, args); }
 
-    // Runs the main thread's queue until the condition holds (the
-    // service's threads hand their results over through it).
-    template<typename Condition>
-    bool pumpUntil(Condition condition)
-    {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            runtime::MainThreadQueue::instance().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     // Runs the queue until the store's writer has nothing left and the
     // queue is empty.
     void settle()
@@ -119,7 +105,7 @@ protected:
             std::thread waiter([service] { service->store().waitUntilIdle(); });
             std::atomic<bool> idle = false;
             std::thread flag([&] { waiter.join(); idle = true; });
-            pumpUntil([&] { return idle.load(); });
+            pumpUntil([&] { return idle.load(); }, std::chrono::seconds(20));
             flag.join();
         }
         Workers::joinAll();
