@@ -15,6 +15,7 @@
 #include "runtime/player/MainThreadQueue.h"
 #include "runtime/script/Errors.h"
 #include "support/MainThreadPump.h"
+#include "support/StoredScores.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -132,21 +133,7 @@ protected:
         return std::dynamic_pointer_cast<GKLeaderboardViewController>(presented);
     }
 
-    std::vector<int64_t> storedScores()
-    {
-        std::vector<int64_t> values;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2((dataFolder() / "leaderboard.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM scores ORDER BY id", -1, &stmt, nullptr) == SQLITE_OK) {
-                while (sqlite3_step(stmt) == SQLITE_ROW)
-                    values.push_back(sqlite3_column_int64(stmt, 0));
-            }
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close_v2(db);
-        return values;
-    }
+    std::vector<int64_t> storedScores() { return ::storedScores(dataFolder() / "leaderboard.sqlite3"); }
 
     runtime::ExtensionContextPtr context;
 };
