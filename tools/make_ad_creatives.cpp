@@ -13,6 +13,8 @@
 // creative carries a small "Ad" mark. Output is the same byte for byte on
 // every run, so the committed files can be checked against a fresh run.
 
+#include "FixedFontDrawing.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -325,14 +327,7 @@ bool writeCreative(const std::filesystem::path& file, int pointsW, int pointsH, 
                    const std::function<void(cairo_t*, double, double)>& draw)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pointsW * scale, pointsH * scale);
-    cairo_t* cr = cairo_create(surface);
-    cairo_font_options_t* options = cairo_font_options_create();
-    // Fixed font options, so the pictures do not follow the desktop's.
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
+    cairo_t* cr = fixedFontDrawing(surface);
     cairo_scale(cr, scale, scale);
     draw(cr, pointsW, pointsH);
     cairo_destroy(cr);

@@ -9,6 +9,8 @@
 //
 //   make_promotion <assets folder> <pop-up key> <full-list key>
 
+#include "FixedFontDrawing.h"
+
 #include <cairo.h>
 #include <nlohmann/json.hpp>
 
@@ -183,18 +185,6 @@ void motifPath(cairo_t* cr, Motif motif, double cx, double cy, double r)
     }
 }
 
-cairo_t* drawingOn(cairo_surface_t* surface)
-{
-    cairo_t* cr = cairo_create(surface);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    return cr;
-}
-
 void centredText(cairo_t* cr, const std::string& text, double cx, double baseline, double size)
 {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -220,7 +210,7 @@ constexpr int iconSize = 48;
 bool writeIcon(const Game& game, size_t index, const fs::path& file)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iconSize, iconSize);
-    cairo_t* cr = drawingOn(surface);
+    cairo_t* cr = fixedFontDrawing(surface);
     double h = index * 137.5; // golden-angle steps keep neighbouring icons apart
     Rgb top = hue(h, 0.62);
     Rgb bottom = hue(h + 40, 0.38);
@@ -252,7 +242,7 @@ bool writeIcon(const Game& game, size_t index, const fs::path& file)
 bool writePlaceholder(const fs::path& file)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iconSize, iconSize);
-    cairo_t* cr = drawingOn(surface);
+    cairo_t* cr = fixedFontDrawing(surface);
     roundedRect(cr, 0, 0, iconSize, iconSize, 9);
     cairo_set_source_rgb(cr, 0.86, 0.86, 0.87);
     cairo_fill(cr);
@@ -281,7 +271,7 @@ bool writeNoNetwork(const fs::path& file)
     constexpr int width = 64;
     constexpr int height = 36;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = drawingOn(surface);
+    cairo_t* cr = fixedFontDrawing(surface);
     cairo_new_path(cr);
     cairo_arc(cr, 22, 22, 9, M_PI / 2, 3 * M_PI / 2);
     cairo_arc(cr, 31, 13, 10, M_PI, 2 * M_PI);

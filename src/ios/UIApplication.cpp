@@ -204,19 +204,24 @@ UIView* UIApplication::hitTest(CGPoint point, CGPoint& local)
     return hit;
 }
 
+bool UIApplication::onStage(const UIView* hit) const
+{
+    return !hit || hit == m_keyWindow.get()
+        || (m_gameViewController && m_gameViewController->isViewLoaded() && hit == m_gameViewController->view().get());
+}
+
 bool UIApplication::pointerDown(CGPoint point)
 {
     cancelTouch();
     CGPoint local;
     UIView* hit = hitTest(point, local);
     bool alertUp = !m_alerts.empty();
-    bool onStage = !hit || hit == m_keyWindow.get()
-        || (m_gameViewController && m_gameViewController->isViewLoaded() && hit == m_gameViewController->view().get());
-    if (onStage && !alertUp)
+    bool stage = onStage(hit);
+    if (stage && !alertUp)
         return false;
     m_pressTaken = true;
     m_touchStart = point;
-    if (hit && !onStage) {
+    if (hit && !stage) {
         m_touchView = hit->shared_from_this();
         hit->touchesBegan(local);
     }
@@ -262,9 +267,8 @@ bool UIApplication::wheel(CGPoint point, double dx, double dy)
     CGPoint local;
     UIView* hit = hitTest(point, local);
     bool alertUp = !m_alerts.empty();
-    bool onStage = !hit || hit == m_keyWindow.get()
-        || (m_gameViewController && m_gameViewController->isViewLoaded() && hit == m_gameViewController->view().get());
-    if (onStage && !alertUp)
+    bool stage = onStage(hit);
+    if (stage && !alertUp)
         return false;
     for (UIView* v = hit; v; v = v->superview()) {
         UIViewPtr keep = v->shared_from_this();

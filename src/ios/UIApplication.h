@@ -91,6 +91,9 @@ private:
     UIApplication() = default;
 
     UIView* hitTest(CGPoint point, CGPoint& local);
+    // Whether a point whose topmost view is hit belongs to the stage: it
+    // lies on no view, on the window or on the game's own view.
+    bool onStage(const UIView* hit) const;
     void cancelTouch();
 
     std::shared_ptr<UIWindow> m_keyWindow;

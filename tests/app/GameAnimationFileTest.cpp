@@ -5,13 +5,8 @@
 // lies under the banner. A walk through the screens writes a picture of
 // each into $TRANDLE_SCREENSHOT_DIR when that is set.
 
-#include "AutoPlayer.h"
-
-#include "app/GameSession.h"
+#include "app/GameSessionFixture.h"
 #include "game/GameSettings.h"
-#include "support/AdSettingsForTests.h"
-#include "support/RecordingAudioBackend.h"
-#include "support/RecordingUrlOpener.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
@@ -43,48 +38,12 @@ bool overlaps(const Rect& a, const Rect& b)
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-class GameFile : public ::testing::Test {
+class GameFile : public GameSessionFixture {
 protected:
-    void SetUp() override
-    {
-        home = std::filesystem::temp_directory_path() / ("trandle-gamefile-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(home / "config");
-        std::filesystem::create_directories(home / "data");
-        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        // No full-screen advertisement covers the game.
-        ad_settings_for_tests::useFullScreenFailing();
+    GameFile() : GameSessionFixture(gameFile, 11) { }
 
-        app::Options options;
-        options.mode = app::Options::Mode::Headless;
-        options.anim = gameFile;
-        options.seed = 11;
-        auto started = app::GameSession::start(options, Clock::Mode::Virtual, {audio, urls});
-        ASSERT_TRUE(started) << started.message();
-        session = std::move(started.value());
-        driver = std::make_unique<autoplay::GameDriver>(session->player());
-        game = std::make_unique<AutoPlayer>(*driver);
-        ASSERT_TRUE(driver->document());
-    }
-
-    void TearDown() override
-    {
-        game.reset();
-        driver.reset();
-        session.reset();
-        std::filesystem::remove_all(home);
-        ::unsetenv("XDG_CONFIG_HOME");
-        ::unsetenv("XDG_DATA_HOME");
-    }
-
-    zombie& document() { return *driver->document(); }
     Stage& stage() { return *session->player().stage(); }
     std::shared_ptr<MovieClip> clip(std::string_view name) { return driver->field(name).as<MovieClip>(); }
-    int played(const std::string& sound) const
-    {
-        auto ids = audio->playedIds();
-        return static_cast<int>(std::count(ids.begin(), ids.end(), sound));
-    }
     // The document's timeline child of a class, if it stands there.
     std::shared_ptr<MovieClip> childOfClass(const std::string& qualified)
     {
@@ -114,13 +73,6 @@ protected:
         auto object = driver->field(panel).as<DisplayObject>();
         return object && std::abs(object->x() - x) < 1e-6;
     }
-
-    std::filesystem::path home;
-    std::shared_ptr<RecordingAudioBackend> audio = std::make_shared<RecordingAudioBackend>();
-    std::shared_ptr<RecordingUrlOpener> urls = std::make_shared<RecordingUrlOpener>();
-    std::unique_ptr<app::GameSession> session;
-    std::unique_ptr<autoplay::GameDriver> driver;
-    std::unique_ptr<AutoPlayer> game;
 };
 
 }

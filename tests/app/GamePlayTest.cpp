@@ -3,9 +3,7 @@
 // extension's real native half: what it does shows in the platform
 // stand-in's views, alerts and leaderboard store.
 
-#include "AutoPlayer.h"
-
-#include "app/GameSession.h"
+#include "app/GameSessionFixture.h"
 #include "extension/native/Extensions/AdmobView.h"
 #include "extension/native/Extensions/GameCenterANE.h"
 #include "extension/native/Extensions/GameConfig.h"
@@ -13,11 +11,8 @@
 #include "extension/native/Extensions/UMTableViewTemplate.h"
 #include "extension/native/Extensions/VirtualKeyView.h"
 #include "game/GameSettings.h"
-#include "support/AdSettingsForTests.h"
 #include "support/GameFixtureClasses.h"
 #include "support/MainThreadPump.h"
-#include "support/RecordingAudioBackend.h"
-#include "support/RecordingUrlOpener.h"
 
 #include "ios/UIApplication.h"
 #include "ios/UINavigationBar.h"
@@ -68,48 +63,17 @@ std::vector<std::string> gameLines(const LogCapture& log)
     return lines;
 }
 
-class GamePlay : public ::testing::Test {
+class GamePlay : public GameSessionFixture {
 protected:
-    // What a test changes in the settings and data before the game starts.
-    virtual void beforeStart() { }
+    GamePlay() : GameSessionFixture(gameFixture, 7) { }
 
     void SetUp() override
     {
-        // Settings and user data in fresh folders of their own.
-        home = std::filesystem::temp_directory_path() / ("trandle-game-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(home / "config");
-        std::filesystem::create_directories(home / "data");
-        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        // No full-screen advertisement covers the game.
-        ad_settings_for_tests::useFullScreenFailing();
-        beforeStart();
-
         fixture::registerClasses();
         fixture::RefreshProbe::made() = 0;
-        app::Options options;
-        options.mode = app::Options::Mode::Headless;
-        options.anim = gameFixture;
-        options.seed = 7;
-        auto started = app::GameSession::start(options, Clock::Mode::Virtual, { audio, urls });
-        ASSERT_TRUE(started) << started.message();
-        session = std::move(started.value());
-        driver = std::make_unique<autoplay::GameDriver>(session->player());
-        game = std::make_unique<AutoPlayer>(*driver);
-        ASSERT_TRUE(driver->document());
+        GameSessionFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        game.reset();
-        driver.reset();
-        session.reset();
-        std::filesystem::remove_all(home);
-        ::unsetenv("XDG_CONFIG_HOME");
-        ::unsetenv("XDG_DATA_HOME");
-    }
-
-    zombie& document() { return *driver->document(); }
     Value field(std::string_view name) { return driver->field(name); }
     int32_t intField(std::string_view name) { return field(name).toInt(); }
     std::shared_ptr<DisplayObject> object(std::string_view name) { return field(name).as<DisplayObject>(); }
@@ -166,11 +130,6 @@ protected:
         driver->headless().screenRelease(p.x, p.y);
         driver->step();
     }
-    int played(const std::string& sound) const
-    {
-        auto ids = audio->playedIds();
-        return static_cast<int>(std::count(ids.begin(), ids.end(), sound));
-    }
     // Into the first wave: menu, play button, instruction panel, start.
     void startPlaying()
     {
@@ -198,13 +157,6 @@ protected:
         driver->stepUntil([&] { return (lane = game->urgentLane()) != 0; }, 300);
         return lane;
     }
-
-    std::filesystem::path home;
-    std::shared_ptr<RecordingAudioBackend> audio = std::make_shared<RecordingAudioBackend>();
-    std::shared_ptr<RecordingUrlOpener> urls = std::make_shared<RecordingUrlOpener>();
-    std::unique_ptr<app::GameSession> session;
-    std::unique_ptr<autoplay::GameDriver> driver;
-    std::unique_ptr<AutoPlayer> game;
 };
 
 // The shipped advertisement settings: the full-screen advertisement loads.

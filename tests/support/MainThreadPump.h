@@ -6,11 +6,11 @@
 #include <thread>
 
 // Runs the main-thread queue, as the player does each frame, until the
-// condition holds or two seconds have passed; whether it holds.
+// condition holds or the limit has passed; whether it holds.
 template<typename Condition>
-bool pumpUntil(Condition condition)
+bool pumpUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(2))
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

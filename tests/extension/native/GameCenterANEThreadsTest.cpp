@@ -14,6 +14,8 @@
 #include "runtime/extension/ExtensionContext.h"
 #include "runtime/player/MainThreadQueue.h"
 #include "runtime/script/Errors.h"
+#include "support/MainThreadPump.h"
+#include "support/StoredScores.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -94,21 +96,6 @@ protected:
 
     Value call(const std::string& name, std::initializer_list<Value> args = {}) { return context->call(name, args); }
 
-    // Runs the main thread's queue until the condition holds (the
-    // service's threads hand their results over through it).
-    template<typename Condition>
-    bool pumpUntil(Condition condition)
-    {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            runtime::MainThreadQueue::instance().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     // Runs the queue until the store's writer has nothing left and the
     // queue is empty.
     void settle()
@@ -119,7 +106,7 @@ protected:
             std::thread waiter([service] { service->store().waitUntilIdle(); });
             std::atomic<bool> idle = false;
             std::thread flag([&] { waiter.join(); idle = true; });
-            pumpUntil([&] { return idle.load(); });
+            pumpUntil([&] { return idle.load(); }, std::chrono::seconds(20));
             flag.join();
         }
         Workers::joinAll();
@@ -146,21 +133,7 @@ protected:
         return std::dynamic_pointer_cast<GKLeaderboardViewController>(presented);
     }
 
-    std::vector<int64_t> storedScores()
-    {
-        std::vector<int64_t> values;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2((dataFolder() / "leaderboard.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM scores ORDER BY id", -1, &stmt, nullptr) == SQLITE_OK) {
-                while (sqlite3_step(stmt) == SQLITE_ROW)
-                    values.push_back(sqlite3_column_int64(stmt, 0));
-            }
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close_v2(db);
-        return values;
-    }
+    std::vector<int64_t> storedScores() { return ::storedScores(dataFolder() / "leaderboard.sqlite3"); }
 
     runtime::ExtensionContextPtr context;
 };

@@ -3,6 +3,8 @@
 #include "ios/gamekit/TempDataFolder.h"
 #include "runtime/script/Log.h"
 
+#include "support/StoredScores.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -39,21 +41,6 @@ NSErrorPtr reportAndWait(LeaderboardStore& store, ScoreReport report)
     return done.get_future().get();
 }
 
-std::vector<int64_t> allValues(const std::filesystem::path& file)
-{
-    sqlite3* db = nullptr;
-    std::vector<int64_t> values;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM scores ORDER BY id", -1, &stmt, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                values.push_back(sqlite3_column_int64(stmt, 0));
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close_v2(db);
-    return values;
-}
 
 std::string integrity(const std::filesystem::path& file)
 {
@@ -184,7 +171,7 @@ TEST(LeaderboardStoreThreadsTest, ReportsFromManyThreadsEachCompleteOnTheWriter)
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(completionThreads.size(), 1u);
     EXPECT_EQ(completionThreads.count(std::this_thread::get_id()), 0u);
-    EXPECT_EQ(allValues(folder.store()).size(), 100u);
+    EXPECT_EQ(storedScores(folder.store()).size(), 100u);
 }
 
 TEST(LeaderboardStoreThreadsTest, AFolderThatCannotBeMadeFailsTheReport)
@@ -218,9 +205,9 @@ TEST(LeaderboardStoreThreadsTest, AStoreThatCannotBeWrittenFailsTheReportAndKeep
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
 
-    EXPECT_EQ(allValues(folder.store()), (std::vector<int64_t> { 10, 20 }));
+    EXPECT_EQ(storedScores(folder.store()), (std::vector<int64_t> { 10, 20 }));
     EXPECT_EQ(reportAndWait(store, score("ann", 40)), nullptr);
-    EXPECT_EQ(allValues(folder.store()), (std::vector<int64_t> { 10, 20, 40 }));
+    EXPECT_EQ(storedScores(folder.store()), (std::vector<int64_t> { 10, 20, 40 }));
     EXPECT_EQ(integrity(folder.store()), "ok");
 }
 
@@ -363,7 +350,7 @@ TEST(LeaderboardStoreThreadsTest, ScoresCompletedBeforeAKillAreKept)
             reopened.waitUntilIdle();
         }
         EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
-        std::vector<int64_t> stored = allValues(folder.store());
+        std::vector<int64_t> stored = storedScores(folder.store());
         std::set<int64_t> inStore(stored.begin(), stored.end());
         for (int64_t value : printed)
             ASSERT_TRUE(inStore.count(value)) << value << " was completed but is not in the store";
