@@ -26,6 +26,23 @@ std::filesystem::path GameSettings::userFile()
     return base / "trandle" / "settings.json";
 }
 
+namespace {
+
+// Whether the address after its "scheme://" names a host: its authority
+// (up to the path, query or fragment), without any user part, is not empty
+// and does not start with the port.
+bool namesAHost(const std::string& address)
+{
+    size_t start = address.find("://") + 3;
+    size_t end = address.find_first_of("/?#", start);
+    std::string authority = address.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (size_t at = authority.rfind('@'); at != std::string::npos)
+        authority.erase(0, at + 1);
+    return !authority.empty() && authority[0] != ':';
+}
+
+}
+
 bool GameSettings::load(const std::filesystem::path& defaults, std::string& error)
 {
     GameSettings read = *this;
@@ -69,7 +86,7 @@ bool GameSettings::loadFile(const std::filesystem::path& file, std::string& erro
             auto byte = static_cast<unsigned char>(c);
             return byte <= 0x20 || byte == 0x7f;
         });
-        if (!web || !plain || address.size() <= 8) {
+        if (!web || !plain || !namesAHost(address)) {
             error = file.string() + ": portal: \"" + address + "\" is not an http or https address";
             return false;
         }

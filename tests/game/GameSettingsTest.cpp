@@ -41,9 +41,11 @@ TEST_F(GameSettingsTest, TheShippedDefaultIsOurOwnPortalAndTheUsersFileOverrides
     ASSERT_TRUE(settings.load(shipped, error)) << error;
     EXPECT_EQ(settings.portal(), "https://play.trandle.example/");
 
-    write(GameSettings::userFile(), R"({ "portal": "http://games.trandle.example/play" })");
-    ASSERT_TRUE(settings.load(shipped, error)) << error;
-    EXPECT_EQ(settings.portal(), "http://games.trandle.example/play");
+    for (const char* address : { "http://games.trandle.example/play", "http://a", "https://me@a.example:8080?x" }) {
+        write(GameSettings::userFile(), std::string(R"({ "portal": ")") + address + "\" }");
+        ASSERT_TRUE(settings.load(shipped, error)) << error;
+        EXPECT_EQ(settings.portal(), address);
+    }
 }
 
 TEST_F(GameSettingsTest, ABadFileIsNamedWithWhatIsWrongAndChangesNothing)
@@ -60,6 +62,8 @@ TEST_F(GameSettingsTest, ABadFileIsNamedWithWhatIsWrongAndChangesNothing)
         { R"({ "portal": "file:///etc/passwd" })", "is not an http or https address" },
         { R"({ "portal": "https://a.example/ --flag" })", "is not an http or https address" },
         { R"({ "portal": "https://" })", "is not an http or https address" },
+        { R"({ "portal": "https:///play" })", "is not an http or https address" },
+        { R"({ "portal": "http://user@:80/" })", "is not an http or https address" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
