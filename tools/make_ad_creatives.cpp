@@ -14,6 +14,7 @@
 // every run, so the committed files can be checked against a fresh run.
 
 #include "FixedFontDrawing.h"
+#include "RoundedRect.h"
 
 #include <cairo.h>
 
@@ -59,17 +60,6 @@ struct Game {
     Rgb ink;
     std::function<void(cairo_t*)> emblem;
 };
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    r = std::min({ r, w / 2, h / 2 });
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
 
 // A hedgehog on the run: spiky back, round nose, speed lines.
 void drawQuillo(cairo_t* cr)

@@ -5,6 +5,8 @@
 // fire key) a cross-hair.
 //
 //   make_keypad_images FOLDER
+#include "RoundedRect.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -16,20 +18,10 @@ namespace {
 
 enum class Symbol { Up, Down, Fire };
 
-void roundedSquare(cairo_t* cr, double x, double y, double size, double radius)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + size - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, x + size - radius, y + size - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, x + radius, y + size - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 // Draws one key on a 64 unit square; the context is scaled to the size.
 void drawKey(cairo_t* cr, Symbol symbol)
 {
-    roundedSquare(cr, 2, 2, 60, 12);
+    roundedRect(cr, 2, 2, 60, 60, 12);
     cairo_set_source_rgba(cr, 0.08, 0.1, 0.12, 0.55);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 3);

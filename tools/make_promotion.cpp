@@ -10,6 +10,7 @@
 //   make_promotion <assets folder> <pop-up key> <full-list key>
 
 #include "FixedFontDrawing.h"
+#include "RoundedRect.h"
 
 #include <cairo.h>
 #include <nlohmann/json.hpp>
@@ -123,16 +124,6 @@ Rgb hue(double degrees, double lightness)
     std::array<Rgb, 6> sector = { { { c, x, 0 }, { x, c, 0 }, { 0, c, x }, { 0, x, c }, { x, 0, c }, { c, 0, x } } };
     Rgb out = sector[static_cast<int>(h) % 6];
     return { out.r + m, out.g + m, out.b + m };
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
 }
 
 void motifPath(cairo_t* cr, Motif motif, double cx, double cy, double r)
