@@ -23,6 +23,24 @@ std::string num(double value)
     return std::string(buffer, result.ptr);
 }
 
+// The transform keys that differ from their defaults, as a timeline key
+// and a button state's placement both write them.
+static void addTransform(Json& out, const Transform& t)
+{
+    if (t.x != 0)
+        out["x"] = tidy(t.x);
+    if (t.y != 0)
+        out["y"] = tidy(t.y);
+    if (t.scaleX != 1)
+        out["scaleX"] = tidy(t.scaleX);
+    if (t.scaleY != 1)
+        out["scaleY"] = tidy(t.scaleY);
+    if (t.rotation != 0)
+        out["rotation"] = tidy(t.rotation);
+    if (t.alpha != 1)
+        out["alpha"] = tidy(t.alpha);
+}
+
 Placement& Placement::named(std::string name)
 {
     m_name = std::move(name);
@@ -53,21 +71,9 @@ Json Placement::toJson() const
     if (!m_keys.empty()) {
         Json keys = Json::array();
         for (const Key& key : m_keys) {
-            const Transform& t = key.transform;
             Json k;
             k["frame"] = key.frame;
-            if (t.x != 0)
-                k["x"] = tidy(t.x);
-            if (t.y != 0)
-                k["y"] = tidy(t.y);
-            if (t.scaleX != 1)
-                k["scaleX"] = tidy(t.scaleX);
-            if (t.scaleY != 1)
-                k["scaleY"] = tidy(t.scaleY);
-            if (t.rotation != 0)
-                k["rotation"] = tidy(t.rotation);
-            if (t.alpha != 1)
-                k["alpha"] = tidy(t.alpha);
+            addTransform(k, key.transform);
             if (key.tween == Tween::Motion)
                 k["motion"] = true;
             keys.push_back(std::move(k));
@@ -208,17 +214,7 @@ static Json pieces(const std::vector<ButtonPiece>& list)
     Json out = Json::array();
     for (const ButtonPiece& piece : list) {
         Json p{{"symbol", piece.symbol}};
-        const Transform& t = piece.transform;
-        if (t.x != 0)
-            p["x"] = tidy(t.x);
-        if (t.y != 0)
-            p["y"] = tidy(t.y);
-        if (t.scaleX != 1)
-            p["scaleX"] = tidy(t.scaleX);
-        if (t.scaleY != 1)
-            p["scaleY"] = tidy(t.scaleY);
-        if (t.alpha != 1)
-            p["alpha"] = tidy(t.alpha);
+        addTransform(p, piece.transform);
         out.push_back(std::move(p));
     }
     return out;
