@@ -3,11 +3,13 @@
 // test reads the user's settings or writes into the user's data (a test
 // that needs folders of its own still sets them itself).
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <memory>
 
 namespace {
 
@@ -15,24 +17,18 @@ class TempXdgFolders : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trandle-tests-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(pattern.data())) << "cannot make a temporary folder for the tests";
-        m_home = pattern;
-        std::filesystem::create_directories(m_home / "config");
-        std::filesystem::create_directories(m_home / "data");
-        ::setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+        m_home = std::make_unique<TempFolder>();
+        ASSERT_FALSE(m_home->path().empty()) << "cannot make a temporary folder for the tests";
+        std::filesystem::create_directories(m_home->path() / "config");
+        std::filesystem::create_directories(m_home->path() / "data");
+        ::setenv("XDG_CONFIG_HOME", (m_home->path() / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (m_home->path() / "data").c_str(), 1);
     }
 
-    void TearDown() override
-    {
-        std::error_code ec;
-        if (!m_home.empty())
-            std::filesystem::remove_all(m_home, ec);
-    }
+    void TearDown() override { m_home.reset(); }
 
 private:
-    std::filesystem::path m_home;
+    std::unique_ptr<TempFolder> m_home;
 };
 
 [[maybe_unused]] ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new TempXdgFolders);
