@@ -5,24 +5,22 @@
 namespace autoplay {
 
 GameDriver::GameDriver(runtime::Player& player)
-    : m_headless(player)
+    : m_player(player)
+    , m_headless(player)
     , m_document(std::dynamic_pointer_cast<zombie>(player.document()))
     , m_startMs(runtime::Clock::instance().nowMs())
+    , m_firstFrame(player.frameCount())
 {
 }
 
 void GameDriver::step(int frames)
 {
-    const uint64_t before = player().frameCount();
     m_headless.step(frames);
-    m_frames += player().frameCount() - before;
 }
 
 void GameDriver::advance(double ms)
 {
-    const uint64_t before = player().frameCount();
     m_headless.advance(ms);
-    m_frames += player().frameCount() - before;
 }
 
 void GameDriver::key(uint32_t keyCode)
@@ -59,6 +57,11 @@ runtime::DisplayObjectPtr GameDriver::child(std::string_view fieldName, std::str
 double GameDriver::gameMs() const
 {
     return runtime::Clock::instance().nowMs() - m_startMs;
+}
+
+uint64_t GameDriver::frames() const
+{
+    return m_player.frameCount() - m_firstFrame;
 }
 
 }

@@ -17,7 +17,7 @@ class GameDriver {
 public:
     explicit GameDriver(runtime::Player& player);
 
-    runtime::Player& player() { return m_headless.player(); }
+    runtime::Player& player() { return m_player; }
     runtime::HeadlessDriver& headless() { return m_headless; }
     // The document; null when the session's document is not the game's.
     const std::shared_ptr<zombie>& document() const { return m_document; }
@@ -53,13 +53,15 @@ public:
 
     // Milliseconds on the virtual clock since the driver was made.
     double gameMs() const;
-    uint64_t frames() const { return m_frames; }
+    // Frames the player has run since the driver was made.
+    uint64_t frames() const;
 
 private:
+    runtime::Player& m_player;
     runtime::HeadlessDriver m_headless;
     std::shared_ptr<zombie> m_document;
     double m_startMs = 0;
-    uint64_t m_frames = 0;
+    uint64_t m_firstFrame = 0;
 };
 
 }
