@@ -20,22 +20,17 @@ constexpr double instructionsGoneX = -500;
 constexpr double wavePanelShownX = 392.35;
 constexpr double resultPanelShownX = 386.2;
 
-bool at(const runtime::DisplayObjectPtr& object, double x)
-{
-    return object && std::abs(object->x() - x) < 1e-9;
 }
 
-}
-
-bool AutoPlayer::panelShown(std::string_view panel, double shownX) const
+bool AutoPlayer::shownAt(std::string_view field, double shownX) const
 {
-    return at(m_driver.field(panel).as<runtime::DisplayObject>(), shownX);
+    auto object = m_driver.field(field).as<runtime::DisplayObject>();
+    return object && std::abs(object->x() - shownX) < 1e-9;
 }
 
 bool AutoPlayer::toMenu(int maxFrames)
 {
-    return m_driver.stepUntil([&] { return at(m_driver.field("play_btn").as<runtime::DisplayObject>(), playButtonShownX); },
-                              maxFrames);
+    return m_driver.stepUntil([&] { return shownAt("play_btn", playButtonShownX); }, maxFrames);
 }
 
 bool AutoPlayer::toInstructions(int maxFrames)
@@ -44,14 +39,14 @@ bool AutoPlayer::toInstructions(int maxFrames)
         return false;
     // The panel's slide-in arms the start button when it completes, in the
     // frame in which the panel reaches its place.
-    return m_driver.stepUntil([&] { return panelShown("ins", instructionsShownX); }, maxFrames);
+    return m_driver.stepUntil([&] { return shownAt("ins", instructionsShownX); }, maxFrames);
 }
 
 bool AutoPlayer::startFirstWave(int maxFrames)
 {
     if (!m_driver.click(m_driver.child("ins", "starts")))
         return false;
-    return m_driver.stepUntil([&] { return panelShown("ins", instructionsGoneX); }, maxFrames);
+    return m_driver.stepUntil([&] { return shownAt("ins", instructionsGoneX); }, maxFrames);
 }
 
 int32_t AutoPlayer::urgentLane() const
@@ -123,7 +118,7 @@ AutoPlayer::Result AutoPlayer::run(Goal goal, uint64_t maxFrames, Start start)
     bool missed = false;
     bool continuePressed = false;
     while (m_driver.frames() - firstFrame < maxFrames) {
-        if (panelShown("gamended", resultPanelShownX)) {
+        if (shownAt("gamended", resultPanelShownX)) {
             result.reachedResult = true;
             // The last level's panel is the result panel itself.
             if (!result.gameOver)
@@ -135,7 +130,7 @@ AutoPlayer::Result AutoPlayer::run(Goal goal, uint64_t maxFrames, Start start)
         if (m_driver.field("gameended").toBoolean())
             result.gameOver = true;
 
-        if (panelShown("waves", wavePanelShownX)) {
+        if (shownAt("waves", wavePanelShownX)) {
             // The continue button is armed once the slide-in completes,
             // which is the frame the panel reaches its place.
             if (!continuePressed) {

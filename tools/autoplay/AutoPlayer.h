@@ -59,7 +59,9 @@ public:
 private:
     enum class Start { PowerOn, FirstWave };
     Result run(Goal goal, uint64_t maxFrames, Start start);
-    bool panelShown(std::string_view panel, double shownX) const;
+    // Whether the document's field holds an object that stands at its
+    // shown x.
+    bool shownAt(std::string_view field, double shownX) const;
 
     GameDriver& m_driver;
 };
