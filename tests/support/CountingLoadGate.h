@@ -41,11 +41,12 @@ public:
         m_allowed += n;
         m_changed.notify_all();
     }
-    // Waits until n loads of the prefix have reached the gate.
-    void waitUntilReached(size_t n)
+    // Waits until n loads of the prefix have reached the gate; their names.
+    std::vector<std::string> waitUntilReached(size_t n)
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_reached.size() >= n; });
+        return m_reached;
     }
     std::vector<std::string> reached()
     {
