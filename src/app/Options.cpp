@@ -93,7 +93,7 @@ std::optional<int> parseOptions(int argc, const char* const* argv, Options& opti
     } catch (const CLI::ParseError& e) {
         return usage(e.what());
     }
-    if (!frames.empty() || cli.count("--frames")) {
+    if (cli.count("--frames")) {
         auto count = wholeNumberFromOne(frames);
         if (!count)
             return usage("--frames: expected a whole number of frames from 1 up");
