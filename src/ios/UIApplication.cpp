@@ -42,10 +42,8 @@ CGPoint toView(const UIView& view, CGPoint screen)
 // which file and what is wrong.
 void readPlatformSettings()
 {
-    std::filesystem::path path = AppFolders::configHome() / "platform.json";
+    std::filesystem::path path = AppFolders::settingsFile("platform.json");
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        path = AppFolders::assets() / "platform.json";
     if (!std::filesystem::exists(path, ec))
         return;
     std::ifstream in(path);
