@@ -120,10 +120,8 @@ void Analytics::updateOnlineConfig()
 {
     Workers::run([] {
         LoadGate::current()->pass("online parameters");
-        std::filesystem::path path = AppFolders::configHome() / "online-parameters.json";
+        std::filesystem::path path = AppFolders::settingsFile("online-parameters.json");
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec))
-            path = AppFolders::assets() / "online-parameters.json";
         Parsed parsed;
         if (!std::filesystem::exists(path, ec))
             parsed.fault = "is missing";

@@ -36,6 +36,15 @@ std::filesystem::path AppFolders::assets()
     return runtime::assetsRoot();
 }
 
+std::filesystem::path AppFolders::settingsFile(const std::filesystem::path& relative)
+{
+    std::filesystem::path own = configHome() / relative;
+    std::error_code ec;
+    if (std::filesystem::exists(own, ec))
+        return own;
+    return assets() / relative;
+}
+
 void AppFolders::setAssets(std::filesystem::path folder)
 {
     std::lock_guard lock(foldersMutex);

@@ -18,6 +18,9 @@ public:
     static void setAssets(std::filesystem::path folder);
     // The application bundle's images: assets/bundle/.
     static std::filesystem::path bundle() { return assets() / "bundle"; }
+    // A settings file by its path relative to both folders: the user's in
+    // the config folder when there is one, else the default in assets.
+    static std::filesystem::path settingsFile(const std::filesystem::path& relative);
 };
 
 }

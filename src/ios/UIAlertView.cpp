@@ -19,6 +19,14 @@ constexpr double buttonGap = 8;
 
 UIFont messageFont() { return UIFont::systemFontOfSize(15); }
 
+// The message broken into the lines the alert shows.
+std::vector<std::string> wrapMessage(const std::string& message)
+{
+    if (message.empty())
+        return {};
+    return UILabel::wrap(message, messageFont(), UIAlertView::width - 2 * padding);
+}
+
 }
 
 UIAlertView::UIAlertView(std::string title, std::string message, std::weak_ptr<UIAlertViewDelegate> delegate,
@@ -26,6 +34,7 @@ UIAlertView::UIAlertView(std::string title, std::string message, std::weak_ptr<U
     : UIView(CGRectMake(0, 0, width, 0))
     , m_title(std::move(title))
     , m_message(std::move(message))
+    , m_messageLines(wrapMessage(m_message))
     , m_delegate(std::move(delegate))
 {
     if (cancelButtonTitle) {
@@ -47,6 +56,7 @@ void UIAlertView::setTitle(std::string title)
 void UIAlertView::setMessage(std::string message)
 {
     m_message = std::move(message);
+    m_messageLines = wrapMessage(m_message);
     setNeedsLayout();
 }
 
@@ -106,18 +116,6 @@ void UIAlertView::setFrame(CGRect frame)
     (void)frame;
 }
 
-std::vector<std::string> UIAlertView::messageLineTexts() const
-{
-    if (m_message.empty())
-        return {};
-    return UILabel::wrap(m_message, messageFont(), width - 2 * padding);
-}
-
-double UIAlertView::messageLines() const
-{
-    return static_cast<double>(messageLineTexts().size());
-}
-
 void UIAlertView::rebuildButtons()
 {
     for (auto& button : m_buttons)
@@ -143,7 +141,7 @@ void UIAlertView::layoutForScreen(CGSize screen)
     double y = padding;
     if (!m_title.empty())
         y += titleHeight + titleGap;
-    y += messageLines() * messageLineHeight;
+    y += static_cast<double>(m_messageLines.size()) * messageLineHeight;
     y += padding;
     int count = numberOfButtons();
     bool sideBySide = count == 2;
@@ -174,7 +172,7 @@ void UIAlertView::drawRect(cairo_t* cr)
                           CGRectMake(padding, y, width - 2 * padding, titleHeight), NSTextAlignmentCenter);
         y += titleHeight + titleGap;
     }
-    for (const std::string& line : messageLineTexts()) {
+    for (const std::string& line : m_messageLines) {
         UILabel::drawText(cr, line, messageFont(), UIColor::whiteColor(),
                           CGRectMake(padding, y, width - 2 * padding, messageLineHeight), NSTextAlignmentCenter);
         y += messageLineHeight;

@@ -61,11 +61,12 @@ protected:
 
 private:
     void rebuildButtons();
-    std::vector<std::string> messageLineTexts() const;
-    double messageLines() const;
 
     std::string m_title;
     std::string m_message;
+    // The message wrapped to the alert's width, kept from when it was set:
+    // layout and drawing read it every frame.
+    std::vector<std::string> m_messageLines;
     std::weak_ptr<UIAlertViewDelegate> m_delegate;
     bool m_hasCancel = false;
     std::vector<std::string> m_buttonTitles;

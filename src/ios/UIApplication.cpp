@@ -42,10 +42,8 @@ CGPoint toView(const UIView& view, CGPoint screen)
 // which file and what is wrong.
 void readPlatformSettings()
 {
-    std::filesystem::path path = AppFolders::configHome() / "platform.json";
+    std::filesystem::path path = AppFolders::settingsFile("platform.json");
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        path = AppFolders::assets() / "platform.json";
     if (!std::filesystem::exists(path, ec))
         return;
     std::ifstream in(path);
@@ -185,23 +183,14 @@ bool UIApplication::showsStage() const
     return !m_keyWindow || m_keyWindow->rootViewController() == m_gameViewController;
 }
 
-UIView* UIApplication::hitTest(CGPoint point, CGPoint& local)
+UIView* UIApplication::hitTest(CGPoint point)
 {
     if (auto alert = visibleAlert()) {
         alert->layoutForScreen(UIScreen::mainScreen().landscapeSize());
         CGRect f = alert->layoutFrame();
-        local = { point.x - f.origin.x, point.y - f.origin.y };
-        UIView* hit = alert->hitTest(local);
-        if (hit)
-            local = hit->convertFromRoot(local);
-        return hit;
+        return alert->hitTest({ point.x - f.origin.x, point.y - f.origin.y });
     }
-    if (!m_keyWindow)
-        return nullptr;
-    UIView* hit = m_keyWindow->hitTest(point);
-    if (hit)
-        local = hit->convertFromRoot(point);
-    return hit;
+    return m_keyWindow ? m_keyWindow->hitTest(point) : nullptr;
 }
 
 bool UIApplication::onStage(const UIView* hit) const
@@ -213,17 +202,15 @@ bool UIApplication::onStage(const UIView* hit) const
 bool UIApplication::pointerDown(CGPoint point)
 {
     cancelTouch();
-    CGPoint local;
-    UIView* hit = hitTest(point, local);
-    bool alertUp = !m_alerts.empty();
+    UIView* hit = hitTest(point);
     bool stage = onStage(hit);
-    if (stage && !alertUp)
+    if (stage && m_alerts.empty())
         return false;
     m_pressTaken = true;
     m_touchStart = point;
     if (hit && !stage) {
         m_touchView = hit->shared_from_this();
-        hit->touchesBegan(local);
+        hit->touchesBegan(toView(*hit, point));
     }
     return true;
 }
@@ -242,10 +229,8 @@ void UIApplication::pointerMoved(CGPoint point)
                 UIViewPtr scrollPtr = scroll->shared_from_this();
                 view->touchesCancelled();
                 m_touchView = scrollPtr;
-                CGPoint rootStart = m_touchStart;
-                CGPoint rootNow = point;
-                scroll->touchesBegan(toView(*scroll, rootStart));
-                scroll->touchesMoved(toView(*scroll, rootNow));
+                scroll->touchesBegan(toView(*scroll, m_touchStart));
+                scroll->touchesMoved(toView(*scroll, point));
                 return;
             }
         }
@@ -264,11 +249,8 @@ void UIApplication::pointerUp(CGPoint point)
 
 bool UIApplication::wheel(CGPoint point, double dx, double dy)
 {
-    CGPoint local;
-    UIView* hit = hitTest(point, local);
-    bool alertUp = !m_alerts.empty();
-    bool stage = onStage(hit);
-    if (stage && !alertUp)
+    UIView* hit = hitTest(point);
+    if (onStage(hit) && m_alerts.empty())
         return false;
     for (UIView* v = hit; v; v = v->superview()) {
         UIViewPtr keep = v->shared_from_this();

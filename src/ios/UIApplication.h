@@ -90,7 +90,9 @@ public:
 private:
     UIApplication() = default;
 
-    UIView* hitTest(CGPoint point, CGPoint& local);
+    // The view under a screen point: in the alert that is up, else in the
+    // window.
+    UIView* hitTest(CGPoint point);
     // Whether a point whose topmost view is hit belongs to the stage: it
     // lies on no view, on the window or on the game's own view.
     bool onStage(const UIView* hit) const;

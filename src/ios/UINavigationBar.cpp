@@ -12,20 +12,6 @@ namespace {
 const UIFont titleFont = UIFont::boldSystemFontOfSize(17);
 const UIFont buttonFont = UIFont::boldSystemFontOfSize(12);
 
-double textWidth(const std::string& text, const UIFont& font)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           font.isBold() ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, font.pointSize);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return extents.x_advance;
-}
-
 }
 
 UINavigationBar::UINavigationBar(CGRect frame)
@@ -87,7 +73,7 @@ void UINavigationBar::layoutSubviews()
         return;
     CGRect b = bounds();
     double height = std::min(30.0, b.size.height - 8);
-    double width = std::ceil(textWidth(m_topItem->leftBarButtonItem()->title(), buttonFont)) + 20;
+    double width = std::ceil(UILabel::textWidth(m_topItem->leftBarButtonItem()->title(), buttonFont)) + 20;
     m_leftButton->setFrame(CGRectMake(5, (b.size.height - height) / 2, width, height));
 }
 

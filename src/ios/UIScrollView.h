@@ -40,9 +40,11 @@ public:
     void touchesEnded(CGPoint point) override;
     bool scrollWheel(CGPoint point, double dx, double dy) override;
 
-private:
+protected:
+    // The offset kept within the content's range.
     CGPoint clamped(CGPoint offset) const;
 
+private:
     CGSize m_contentSize;
     UIEdgeInsets m_contentInset;
     bool m_scrollEnabled = true;

@@ -41,9 +41,9 @@ void UITableView::reloadData()
     measure();
     // The content may have shrunk under the offset.
     CGPoint offset = contentOffset();
-    double maxY = std::max(-contentInset().top, contentSize().height + contentInset().bottom - bounds().size.height);
-    if (offset.y > maxY)
-        setContentOffset({ offset.x, maxY });
+    double inRange = clamped(offset).y;
+    if (offset.y > inRange)
+        setContentOffset({ offset.x, inRange });
     // The visible rows get their cells now, not at the next drawing, so
     // what they load starts at once.
     setNeedsLayout();

@@ -69,41 +69,39 @@ void UIView::resizeSubviews(CGSize oldSize)
     }
 }
 
-void UIView::addSubview(UIViewPtr view)
+bool UIView::adopt(const UIViewPtr& view)
 {
     if (!view || view.get() == this || isDescendantOfView(view.get()))
-        return;
+        return false;
     view->detachFromSuperview();
     view->m_superview = this;
-    m_subviews.push_back(std::move(view));
     m_needsLayout = true;
+    return true;
+}
+
+void UIView::addSubview(UIViewPtr view)
+{
+    if (adopt(view))
+        m_subviews.push_back(std::move(view));
 }
 
 void UIView::insertSubview(UIViewPtr view, const UIViewPtr& sibling)
 {
-    if (!view || view.get() == this || isDescendantOfView(view.get()))
+    if (view == sibling || !adopt(view))
         return;
-    if (view == sibling)
-        return;
-    view->detachFromSuperview();
-    view->m_superview = this;
     auto it = std::find(m_subviews.begin(), m_subviews.end(), sibling);
     if (it == m_subviews.end())
         m_subviews.push_back(std::move(view));
     else
         m_subviews.insert(it + 1, std::move(view));
-    m_needsLayout = true;
 }
 
 void UIView::insertSubview(UIViewPtr view, int index)
 {
-    if (!view || view.get() == this || isDescendantOfView(view.get()))
+    if (!adopt(view))
         return;
-    view->detachFromSuperview();
-    view->m_superview = this;
     size_t at = std::min(static_cast<size_t>(std::max(index, 0)), m_subviews.size());
     m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));
-    m_needsLayout = true;
 }
 
 void UIView::bringSubviewToFront(const UIViewPtr& view)

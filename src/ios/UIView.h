@@ -137,6 +137,10 @@ protected:
 
 private:
     void resizeSubviews(CGSize oldSize);
+    // Takes the view from its old superview for this one; false, changing
+    // nothing, when it cannot be a subview here (null, this view or one of
+    // its ancestors).
+    bool adopt(const UIViewPtr& view);
     void detachFromSuperview();
 
     CGRect m_frame;

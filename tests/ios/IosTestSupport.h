@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/AdSettingsForTests.h"
+#include "support/PixelPicture.h"
 
 #include "ios/AppFolders.h"
 #include "ios/UIApplication.h"
@@ -53,26 +54,22 @@ protected:
 
 // The views drawn over a grey stage at one pixel a point; read back by
 // pixel.
-struct ViewPicture {
-    cairo_surface_t* surface;
+struct ViewPicture : PixelPicture {
+    ViewPicture() : PixelPicture(drawn()) { }
 
-    ViewPicture()
+    // 0xRRGGBB at a point.
+    uint32_t rgb(int x, int y) const { return at(x, y); }
+
+private:
+    static cairo_surface_t* drawn()
     {
         ios::CGSize size = ios::UIScreen::mainScreen().landscapeSize();
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width), static_cast<int>(size.height));
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width), static_cast<int>(size.height));
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
         cairo_paint(cr);
         ios::UIApplication::sharedApplication()->drawViews(cr);
         cairo_destroy(cr);
-        cairo_surface_flush(surface);
-    }
-    ~ViewPicture() { cairo_surface_destroy(surface); }
-
-    // 0xRRGGBB at a point.
-    uint32_t rgb(int x, int y) const
-    {
-        auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface));
-        return row[x] & 0xFFFFFF;
+        return surface;
     }
 };

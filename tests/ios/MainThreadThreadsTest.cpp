@@ -3,6 +3,7 @@
 #include "IosTestSupport.h"
 
 #include "support/HeldLoadGate.h"
+#include "support/MainThreadPump.h"
 
 #include "ios/Analytics.h"
 #include "ios/MainThread.h"
@@ -23,16 +24,6 @@ using AnalyticsThreadsTest = IosTest;
 
 namespace {
 
-// Drains the main-thread queue until the condition holds.
-template<typename Condition>
-void drainUntil(Condition done)
-{
-    while (!done()) {
-        runtime::MainThreadQueue::instance().drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 void writeFile(const std::filesystem::path& path, const std::string& text)
 {
     std::filesystem::create_directories(path.parent_path());
@@ -50,7 +41,7 @@ TEST_F(MainThreadThreadsTest, AWaitingWorkerReturnsOnceItsTaskRanOnTheMainThread
         performSelectorOnMainThread([&] { ranOnMain = MainThread::isMainThread(); }, true);
         returned = true;
     });
-    drainUntil([&] { return returned.load(); });
+    ASSERT_TRUE(pumpUntil([&] { return returned.load(); }));
     EXPECT_TRUE(ranOnMain);
     // On the main thread a waiting call runs at once.
     bool atOnce = false;
@@ -128,7 +119,7 @@ TEST_F(AnalyticsThreadsTest, ParametersSavedByOneRunAreReadAtTheNextStart)
     runtime::MainThreadQueue::instance().drain();
     EXPECT_FALSE(Analytics::getConfigParams("popup_promotion"));
     gate->release();
-    drainUntil([] { return Analytics::getConfigParams("popup_promotion").has_value(); });
+    ASSERT_TRUE(pumpUntil([] { return Analytics::getConfigParams("popup_promotion").has_value(); }));
     EXPECT_EQ(Analytics::getConfigParams("adId"), "a1");
     UIApplication::terminate();
     LoadGate::setCurrent(nullptr);
@@ -151,7 +142,7 @@ TEST_F(AnalyticsThreadsTest, ABrokenFileKeepsTheValuesAndSaysWhatIsWrong)
     Analytics::startWithAppkey(std::nullopt, 0, std::nullopt);
     // The shipped defaults first.
     Analytics::updateOnlineConfig();
-    drainUntil([] { return Analytics::getConfigParams("useOnlineAdId").has_value(); });
+    ASSERT_TRUE(pumpUntil([] { return Analytics::getConfigParams("useOnlineAdId").has_value(); }));
     EXPECT_EQ(Analytics::getConfigParams("popup_promotion"), "off");
     EXPECT_EQ(Analytics::getConfigParams("useOnlineAdId"), "no");
 
@@ -164,7 +155,7 @@ TEST_F(AnalyticsThreadsTest, ABrokenFileKeepsTheValuesAndSaysWhatIsWrong)
         writeFile(configFolder() / "online-parameters.json", c.text);
         log.clear();
         Analytics::updateOnlineConfig();
-        drainUntil([&] { return !log.lines().empty(); });
+        ASSERT_TRUE(pumpUntil([&] { return !log.lines().empty(); }));
         Workers::joinAll();
         runtime::MainThreadQueue::instance().drain();
         ASSERT_EQ(log.lines().size(), 1u) << c.text;

@@ -1,19 +1,11 @@
 #include "extension/native/ANExtension.h"
 
+#include "extension/native/Extensions/AdANE.h"
+#include "extension/native/Extensions/GameCenterANE.h"
 #include "extension/native/Extensions/GameConfig.h"
 #include "extension/native/Extensions/GameStatus.h"
-#include "extension/native/Extensions/VirKeyBoradANE.h"
-
-// Promotion feature (UMUPFANE):
 #include "extension/native/Extensions/UMUPFANE.h"
-
-// Advertisement feature (AdANE):
-#include "extension/native/Extensions/AdANE.h"
-
-// Leaderboard feature (GameCenterANE):
-#include "extension/native/Extensions/GameCenterANE.h"
-
-#include "ios/Analytics.h"
+#include "extension/native/Extensions/VirKeyBoradANE.h"
 
 #include <new>
 
@@ -32,67 +24,6 @@ std::unique_ptr<FRENamedFunction_[]> pFunctionTable;
 // point at their feature objects, so these stay alive.
 std::vector<std::unique_ptr<std::vector<std::shared_ptr<ANEDelegate>>>> supersededLists;
 std::vector<std::unique_ptr<FRENamedFunction_[]>> supersededTables;
-
-// A service whose feature object is not built yet: it offers the
-// service's function names, each doing nothing and answering none, or the
-// Boolean the script side expects.
-class NullFeature : public ANEDelegate {
-public:
-    struct Entry {
-        const char* name;
-        NativeFunctionPtr function;
-    };
-
-    explicit NullFeature(std::vector<Entry> entries) : m_entries(std::move(entries)) { }
-
-    int getFunctionNum() override { return static_cast<int>(m_entries.size()); }
-    void registerFuncs(FRENamedFunction_* firstEntry) override
-    {
-        for (size_t i = 0; i < m_entries.size(); ++i)
-            firstEntry[i] = { reinterpret_cast<const uint8_t*>(m_entries[i].name), this, m_entries[i].function };
-    }
-
-    static FREObject none(FREContext, void*, uint32_t, FREObject[]) { return nullptr; }
-    static FREObject no(FREContext, void*, uint32_t, FREObject[]) { return boolean(0); }
-    static FREObject yes(FREContext, void*, uint32_t, FREObject[]) { return boolean(1); }
-
-private:
-    static FREObject boolean(uint32_t value)
-    {
-        FREObject result = nullptr;
-        return FRENewObjectFromBool(value, &result) == NATIVE_OK ? result : nullptr;
-    }
-
-    std::vector<Entry> m_entries;
-};
-
-// The services' start-up steps, one block per feature object. Each service
-// fills its own block with its feature object and calls.
-
-// Promotion: created first of all; it starts analytics reporting and asks
-// for the online parameters.
-std::shared_ptr<ANEDelegate> createPromotion()
-{
-    return UMUPFANE::init();
-}
-void startCheckPopup(ANEDelegate& promotion)
-{
-    static_cast<UMUPFANE&>(promotion).StartCheckPopup();
-}
-
-// Advertisement: the first banner (GameConfig's SetAdPosition) and the
-// full-screen request.
-std::shared_ptr<AdANE> createAdvertisement() { return AdANE::init(); }
-void setFirstBanner(AdANE& advertisement) { SetAdPosition(&advertisement); }
-void showFullScreenAd(AdANE* advertisement)
-{
-    if (advertisement)
-        advertisement->showFullScreenAd();
-}
-
-// Leaderboard: sign-in starts at once.
-std::shared_ptr<GameCenterANE> createLeaderboard() { return GameCenterANE::init(); }
-void authenticateLocalUser(GameCenterANE& leaderboard) { leaderboard.authenticateLocalUser(); }
 
 void append(const std::shared_ptr<ANEDelegate>& feature)
 {
@@ -142,20 +73,21 @@ extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32
     functionNum = 0;
     // 2, 3. Promotion first (analytics starts before the first banner),
     // then the advertisement.
-    std::shared_ptr<ANEDelegate> promotion = createPromotion();
-    std::shared_ptr<AdANE> advertisement = createAdvertisement();
+    std::shared_ptr<UMUPFANE> promotion = UMUPFANE::init();
+    std::shared_ptr<AdANE> advertisement = AdANE::init();
     // 4. The first banner.
     if (advertisement) {
-        setFirstBanner(*advertisement);
+        SetAdPosition(advertisement.get());
         append(advertisement);
     }
     // 5. The online-switched pop-up.
     if (promotion) {
-        startCheckPopup(*promotion);
+        promotion->StartCheckPopup();
         append(promotion);
     }
     // 6. The start-up full-screen advertisement.
-    showFullScreenAd(advertisement.get());
+    if (advertisement)
+        advertisement->showFullScreenAd();
     // 7. The keypad.
     if (isUseKeyPad() == 1) {
         auto keypad = VirKeyBoradANE::initVirKeyBoardWithContext(ctx);
@@ -166,8 +98,8 @@ extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32
     }
     // 8. The leaderboard.
     if (isUseGameCenter() == 1) {
-        if (auto leaderboard = createLeaderboard()) {
-            authenticateLocalUser(*leaderboard);
+        if (auto leaderboard = GameCenterANE::init()) {
+            leaderboard->authenticateLocalUser();
             append(leaderboard);
         }
     }

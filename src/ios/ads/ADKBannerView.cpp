@@ -45,7 +45,7 @@ bool ADKBannerView::pointInside(CGPoint point) const
 
 void ADKBannerView::touchesEnded(CGPoint point)
 {
-    if (m_creative && UIView::pointInside(point))
+    if (ADKBannerView::pointInside(point))
         NSLog("banner advertisement for %s pressed; a house advertisement opens nothing", m_game.c_str());
 }
 

@@ -5,7 +5,6 @@
 #include "ios/NSLog.h"
 #include "ios/UIScreen.h"
 #include "ios/Workers.h"
-#include "ios/ads/ADKCreative.h"
 #include "ios/ads/ADKFullScreenAdViewController.h"
 
 namespace ios {
@@ -33,24 +32,22 @@ void ADKFullScreenAd::loadRequest(const ADKRequest& request)
         LoadGate::current()->pass("full-screen advertisement " + unit);
         auto found = ADKCreative::find(settings, ADKSettings::Format::FullScreen, unit, screen);
         performSelectorOnMainThread([self, found = std::move(found)] {
-            auto ad = self.lock();
-            if (!ad)
-                return;
-            if (auto* error = std::get_if<ADKError>(&found))
-                ad->finishLoad(nullptr, {}, error);
-            else
-                ad->finishLoad(std::get<ADKCreative>(found).image, std::get<ADKCreative>(found).game, nullptr);
+            if (auto ad = self.lock())
+                ad->finishLoad(found);
         }, false);
     });
 }
 
-void ADKFullScreenAd::finishLoad(UIImagePtr image, std::string game, const ADKError* error)
+void ADKFullScreenAd::finishLoad(const std::variant<ADKCreative, ADKError>& found)
 {
     // The delegate's callback may release this advertisement.
     auto protector = shared_from_this();
+    const ADKError* error = std::get_if<ADKError>(&found);
     m_state = error ? State::Failed : State::Ready;
-    m_creative = std::move(image);
-    m_game = std::move(game);
+    if (auto* creative = std::get_if<ADKCreative>(&found)) {
+        m_creative = creative->image;
+        m_game = creative->game;
+    }
     // The delegate is read now, not when the load started, so a cleared
     // delegate hears nothing.
     if (!m_delegate)

@@ -2,11 +2,13 @@
 
 #include "ios/UIImage.h"
 #include "ios/UIViewController.h"
+#include "ios/ads/ADKCreative.h"
 #include "ios/ads/ADKFullScreenAdDelegate.h"
 #include "ios/ads/ADKRequest.h"
 
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace ios {
 
@@ -50,7 +52,7 @@ public:
     std::shared_ptr<ADKFullScreenAdViewController> presentedController() const { return m_controller.lock(); }
 
 private:
-    void finishLoad(UIImagePtr image, std::string game, const ADKError* error);
+    void finishLoad(const std::variant<ADKCreative, ADKError>& found);
 
     std::string m_adUnitID;
     ADKFullScreenAdDelegate* m_delegate = nullptr;

@@ -34,8 +34,8 @@ public:
     // next load. A broken user file is reported on the log and the
     // defaults serve; broken defaults leave every unit failing.
     static ADKSettings current();
-    // Installs settings for every later load (tests); nothing goes back to
-    // reading the files.
+    // Installs settings for every later load (tests); std::nullopt goes
+    // back to reading the files.
     static void setCurrent(std::optional<ADKSettings> settings);
 
     bool fills(Format format, const std::string& unitId) const;

@@ -1,11 +1,11 @@
 #include "ios/gamekit/LeaderboardStore.h"
 
 #include "ios/AppFolders.h"
+#include "ios/gamekit/GKError.h"
 #include "runtime/script/Log.h"
 
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -17,8 +17,6 @@ namespace ios {
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
-constexpr const char* errorDomain = "GKErrorDomain";
-constexpr long errorCommunicationsFailure = 3;
 
 const char* const schema = R"sql(
 CREATE TABLE IF NOT EXISTS scores (
@@ -181,7 +179,7 @@ void LeaderboardStore::report(ScoreReport score, Completion completion)
         NSErrorPtr result;
         if (!error.empty()) {
             runtime::trace("leaderboard: could not store a score in " + m_file.string() + ": " + error);
-            result = makeError(errorDomain, errorCommunicationsFailure, m_file.string() + ": " + error);
+            result = makeGKError(GKErrorCommunicationsFailure, m_file.string() + ": " + error);
         }
         if (completion)
             completion(result);

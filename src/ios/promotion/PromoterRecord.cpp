@@ -2,17 +2,20 @@
 
 namespace ios {
 
+const PromoterRecord::Field PromoterRecord::fields[4] = {
+    { "title", &PromoterRecord::title },
+    { "ad_words", &PromoterRecord::adWords },
+    { "icon", &PromoterRecord::icon },
+    { "url", &PromoterRecord::url },
+};
+
 const std::string& PromoterRecord::objectForKey(std::string_view key) const
 {
     static const std::string none;
-    if (key == "title")
-        return title;
-    if (key == "ad_words")
-        return adWords;
-    if (key == "icon")
-        return icon;
-    if (key == "url")
-        return url;
+    for (const Field& field : fields) {
+        if (field.key == key)
+            return this->*field.text;
+    }
     return none;
 }
 

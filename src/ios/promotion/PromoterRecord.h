@@ -14,6 +14,13 @@ struct PromoterRecord {
     std::string icon;
     std::string url;
 
+    // Each key of a record and the text it names, in catalogue order.
+    struct Field {
+        std::string_view key;
+        std::string PromoterRecord::*text;
+    };
+    static const Field fields[4];
+
     // The text under key, empty for a key the record does not have.
     const std::string& objectForKey(std::string_view key) const;
 

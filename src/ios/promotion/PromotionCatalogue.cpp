@@ -13,19 +13,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* keys[] = { "title", "ad_words", "icon", "url" };
-
-std::string& field(PromoterRecord& record, std::string_view key)
-{
-    if (key == "title")
-        return record.title;
-    if (key == "ad_words")
-        return record.adWords;
-    if (key == "icon")
-        return record.icon;
-    return record.url;
-}
-
 // A reference with no scheme ("icons/a.png") is relative to the catalogue.
 bool hasScheme(std::string_view text)
 {
@@ -85,13 +72,14 @@ PromotionCatalogue::Result PromotionCatalogue::parse(std::string_view text, cons
         if (!entry.is_object())
             return failure(file, at, "expected a record (an object), found " + std::string(entry.type_name()));
         PromoterRecord record;
-        for (const char* key : keys) {
+        for (const auto& [name, member] : PromoterRecord::fields) {
+            std::string key(name);
             auto it = entry.find(key);
             if (it == entry.end())
-                return failure(file, at, "the record has no \"" + std::string(key) + "\"");
+                return failure(file, at, "the record has no \"" + key + "\"");
             if (!it->is_string())
                 return failure(file, at + "." + key, "expected a text, found " + std::string(it->type_name()));
-            field(record, key) = it->get<std::string>();
+            record.*member = it->get<std::string>();
         }
         record.icon = resolveIcon(record.icon, file);
         result.records.push_back(std::move(record));

@@ -85,12 +85,7 @@ PromotionListView::~PromotionListView() = default;
 
 fs::path PromotionListView::catalogueFile(const std::string& appKey)
 {
-    fs::path name = fs::path("promotion") / (appKey + ".json");
-    fs::path own = AppFolders::configHome() / name;
-    std::error_code ec;
-    if (fs::exists(own, ec))
-        return own;
-    return AppFolders::assets() / name;
+    return AppFolders::settingsFile(fs::path("promotion") / (appKey + ".json"));
 }
 
 void PromotionListView::requestPromoterDataInBackground()

@@ -1,4 +1,5 @@
 #include "extension/native/MoreGamesTestSupport.h"
+#include "support/PixelPicture.h"
 
 #include <cstdlib>
 
@@ -6,15 +7,21 @@ using namespace ios;
 
 namespace {
 
-// Draws the views over a dark stage at two pixels a point and checks a few
-// pixels; with TRANDLE_PICTURE_DIR set, also writes the picture there.
-struct Picture {
-    cairo_surface_t* surface;
+// Draws the views over a dark stage at two pixels a point; with
+// TRANDLE_PICTURE_DIR set, also writes the picture there.
+class Picture : public PixelPicture {
+public:
+    explicit Picture(const std::string& name) : PixelPicture(draw(name)) { }
 
-    explicit Picture(const std::string& name)
+    // 0xRRGGBB at a point.
+    uint32_t rgb(double x, double y) const { return at(static_cast<int>(x * 2), static_cast<int>(y * 2)); }
+
+private:
+    static cairo_surface_t* draw(const std::string& name)
     {
         CGSize size = UIScreen::mainScreen().landscapeSize();
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width * 2), static_cast<int>(size.height * 2));
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width * 2),
+                                                              static_cast<int>(size.height * 2));
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 0.18, 0.22, 0.16);
         cairo_paint(cr);
@@ -24,15 +31,7 @@ struct Picture {
         cairo_surface_flush(surface);
         if (const char* folder = std::getenv("TRANDLE_PICTURE_DIR"))
             cairo_surface_write_to_png(surface, (std::filesystem::path(folder) / (name + ".png")).c_str());
-    }
-    ~Picture() { cairo_surface_destroy(surface); }
-
-    // 0xRRGGBB at a point.
-    uint32_t rgb(double x, double y) const
-    {
-        auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)
-                                                      + static_cast<int>(y * 2) * cairo_image_surface_get_stride(surface));
-        return row[static_cast<int>(x * 2)] & 0xFFFFFF;
+        return surface;
     }
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 namespace gamekit_test {
 
@@ -16,24 +16,15 @@ class TempDataFolder {
 public:
     TempDataFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trandle-gamekit-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-        ::setenv("XDG_DATA_HOME", (m_path / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (m_path / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (path() / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (path() / "config").c_str(), 1);
     }
-    ~TempDataFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
 
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path store() const { return m_path / "data" / "trandle" / "leaderboard.sqlite3"; }
+    const std::filesystem::path& path() const { return m_folder.path(); }
+    std::filesystem::path store() const { return path() / "data" / "trandle" / "leaderboard.sqlite3"; }
 
 private:
-    std::filesystem::path m_path;
+    TempFolder m_folder;
 };
 
 inline std::string readFile(const std::filesystem::path& file)

@@ -6,6 +6,13 @@ namespace native {
 
 using namespace ios;
 
+MoreGamesList::~MoreGamesList()
+{
+    if (_mTableView)
+        _mTableView->setDataLoadDelegate({});
+    _mTableView = nullptr;
+}
+
 int MoreGamesList::numberOfRows(int records, bool allLoaded)
 {
     if (allLoaded)
@@ -49,44 +56,91 @@ bool MoreGamesList::wantsNextPage(const UIScrollView& scrollView, const Promotio
     return bottom > scrollView.contentSize().height - nextPageDistance && !list.isAllLoaded() && !list.isLoading();
 }
 
-MoreGamesList::Cover MoreGamesList::makeCover(CGRect frame, UIColor background, double labelWidth, double labelY, double spinnerY)
+void MoreGamesList::makeCover(CGRect frame, UIColor background, double labelWidth, double labelY, double spinnerY)
 {
-    Cover cover;
-    cover.view = std::make_shared<UIView>(frame);
-    cover.view->setBackgroundColor(background);
-    cover.view->setAutoresizesSubviews(true);
+    _mLoadingWaitView = std::make_shared<UIView>(frame);
+    _mLoadingWaitView->setBackgroundColor(background);
+    _mLoadingWaitView->setAutoresizesSubviews(true);
     double width = frame.size.width;
 
-    cover.label = std::make_shared<UILabel>(CGRectMake((width - labelWidth) / 2, labelY, labelWidth, 21));
-    cover.label->setBackgroundColor(UIColor::clearColor());
-    cover.label->setTextColor(UIColor::whiteColor());
-    cover.label->setFont(UIFont::fontWithName("Helvetica-Bold", 15));
-    cover.label->setText(loadingText);
-    cover.label->setTextAlignment(NSTextAlignmentCenter);
-    cover.label->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
-    cover.view->addSubview(cover.label);
+    _mLoadingStatusLabel = std::make_shared<UILabel>(CGRectMake((width - labelWidth) / 2, labelY, labelWidth, 21));
+    _mLoadingStatusLabel->setBackgroundColor(UIColor::clearColor());
+    _mLoadingStatusLabel->setTextColor(UIColor::whiteColor());
+    _mLoadingStatusLabel->setFont(UIFont::fontWithName("Helvetica-Bold", 15));
+    _mLoadingStatusLabel->setText(loadingText);
+    _mLoadingStatusLabel->setTextAlignment(NSTextAlignmentCenter);
+    _mLoadingStatusLabel->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    _mLoadingWaitView->addSubview(_mLoadingStatusLabel);
 
-    cover.spinner = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyleGray);
-    cover.spinner->setBackgroundColor(UIColor::clearColor());
-    cover.spinner->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
-    cover.spinner->setFrame(CGRectMake((width - 30) / 2, spinnerY, 30, 30));
-    cover.view->addSubview(cover.spinner);
-    cover.spinner->startAnimating();
-    return cover;
+    _mLoadingActivityIndicator = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyleGray);
+    _mLoadingActivityIndicator->setBackgroundColor(UIColor::clearColor());
+    _mLoadingActivityIndicator->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    _mLoadingActivityIndicator->setFrame(CGRectMake((width - 30) / 2, spinnerY, 30, 30));
+    _mLoadingWaitView->addSubview(_mLoadingActivityIndicator);
+    _mLoadingActivityIndicator->startAnimating();
 }
 
-void MoreGamesList::showNoNetwork(UIView& cover, UIActivityIndicatorView& spinner,
-                                  std::shared_ptr<UIImageView>& picture, UILabel& label)
+int MoreGamesList::numberOfSectionsInTableView(UITableView&)
 {
-    spinner.setHidden(true);
-    if (!picture) {
-        picture = std::make_shared<UIImageView>(UIImage::imageNamed("um_no_network.png"));
-        CGSize size = picture->image() ? picture->image()->size() : CGSize {};
-        picture->setFrame(CGRectMake((cover.frame().size.width - size.width) / 2, 100, size.width, size.height));
+    return 1;
+}
+
+int MoreGamesList::numberOfRowsInSection(UITableView&, int)
+{
+    return numberOfRows(static_cast<int>(_mPromoterDatas.size()), _mTableView && _mTableView->isAllLoaded());
+}
+
+double MoreGamesList::heightForRowAtIndexPath(UITableView&, NSIndexPath)
+{
+    return rowHeight;
+}
+
+void MoreGamesList::removeLoadingMaskView()
+{
+    if (_mLoadingWaitView && _mLoadingWaitView->superview())
+        _mLoadingWaitView->removeFromSuperview();
+}
+
+void MoreGamesList::loadDataFailed()
+{
+    if (!_mLoadingWaitView || !_mLoadingActivityIndicator || !_mLoadingStatusLabel)
+        return;
+    _mLoadingActivityIndicator->setHidden(true);
+    if (!_mNoNetworkImageView) {
+        _mNoNetworkImageView = std::make_shared<UIImageView>(UIImage::imageNamed("um_no_network.png"));
+        CGSize size = _mNoNetworkImageView->image() ? _mNoNetworkImageView->image()->size() : CGSize {};
+        _mNoNetworkImageView->setFrame(CGRectMake((_mLoadingWaitView->frame().size.width - size.width) / 2, 100, size.width, size.height));
     }
-    if (!picture->superview())
-        cover.addSubview(picture);
-    label.setText(failedText);
+    if (!_mNoNetworkImageView->superview())
+        _mLoadingWaitView->addSubview(_mNoNetworkImageView);
+    _mLoadingStatusLabel->setText(failedText);
+}
+
+void MoreGamesList::promotionListDidLoad(PromotionListView& list, const std::vector<PromoterRecord>& promoters)
+{
+    if (!promoters.empty()) {
+        removeLoadingMaskView();
+        _mPromoterDatas.insert(_mPromoterDatas.end(), promoters.begin(), promoters.end());
+        list.reloadData();
+    } else if (_mPromoterDatas.empty()) {
+        loadDataFailed();
+    } else {
+        list.reloadData();
+    }
+}
+
+void MoreGamesList::didFailWithError(PromotionListView& list, const NSError&)
+{
+    if (!_mPromoterDatas.empty())
+        list.reloadData();
+    else
+        loadDataFailed();
+}
+
+void MoreGamesList::scrollViewDidScroll(UIScrollView& scrollView)
+{
+    if (_mTableView && wantsNextPage(scrollView, *_mTableView))
+        _mTableView->requestMorePromoterInBackground();
 }
 
 }

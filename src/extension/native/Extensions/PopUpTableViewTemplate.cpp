@@ -8,13 +8,6 @@ namespace native {
 
 using namespace ios;
 
-PopUpTableViewTemplate::~PopUpTableViewTemplate()
-{
-    if (_mTableView)
-        _mTableView->setDataLoadDelegate({});
-    _mTableView = nullptr;
-}
-
 PopUpTableViewTemplate& PopUpTableViewTemplate::initWithFrame(CGRect frame, const UIViewControllerPtr& currentViewController)
 {
     setFrame(frame);
@@ -31,40 +24,22 @@ PopUpTableViewTemplate& PopUpTableViewTemplate::initWithFrame(CGRect frame, cons
     list->setAutoFill(false);
     list->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self));
     list->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self));
-    list->setPageSize(MoreGamesList::pageSize);
+    list->setPageSize(pageSize);
     list->setDataLoadDelegate(std::static_pointer_cast<PromotionListDelegate>(self));
     addSubview(list);
     _mTableView = list.get();
 
-    MoreGamesList::Cover cover = MoreGamesList::makeCover(listFrame, UIColor::darkGrayColor(), 150, 50, 100);
-    _mLoadingWaitView = cover.view;
-    _mLoadingStatusLabel = cover.label;
-    _mLoadingActivityIndicator = cover.spinner;
+    makeCover(listFrame, UIColor::darkGrayColor(), 150, 50, 100);
     insertSubview(_mLoadingWaitView, list);
     list->requestPromoterDataInBackground();
     return *this;
 }
 
-int PopUpTableViewTemplate::numberOfSectionsInTableView(UITableView&)
-{
-    return 1;
-}
-
-int PopUpTableViewTemplate::numberOfRowsInSection(UITableView&, int)
-{
-    return MoreGamesList::numberOfRows(static_cast<int>(_mPromoterDatas.size()), _mTableView && _mTableView->isAllLoaded());
-}
-
 std::shared_ptr<UITableViewCell> PopUpTableViewTemplate::cellForRowAtIndexPath(UITableView& tableView, NSIndexPath indexPath)
 {
     if (indexPath.row >= 0 && indexPath.row < static_cast<int>(_mPromoterDatas.size()))
-        return MoreGamesList::promoterCell(tableView, _mPromoterDatas[indexPath.row]);
-    return MoreGamesList::loadingCell(tableView, CGRectMake(70, 20, 120, 30), CGRectMake(65, 20, 30, 30));
-}
-
-double PopUpTableViewTemplate::heightForRowAtIndexPath(UITableView&, NSIndexPath)
-{
-    return MoreGamesList::rowHeight;
+        return promoterCell(tableView, _mPromoterDatas[indexPath.row]);
+    return loadingCell(tableView, CGRectMake(70, 20, 120, 30), CGRectMake(65, 20, 30, 30));
 }
 
 void PopUpTableViewTemplate::didSelectRowAtIndexPath(UITableView& tableView, NSIndexPath indexPath)
@@ -78,45 +53,6 @@ void PopUpTableViewTemplate::didSelectRowAtIndexPath(UITableView& tableView, NSI
     if (_mTableView)
         _mTableView->didClickPromoterAtIndex(_mPromoterDatas[r], r);
     dismissWithClickedButtonIndex(cancelButtonIndex(), true);
-}
-
-void PopUpTableViewTemplate::removeLoadingMaskView()
-{
-    if (_mLoadingWaitView && _mLoadingWaitView->superview())
-        _mLoadingWaitView->removeFromSuperview();
-}
-
-void PopUpTableViewTemplate::loadDataFailed()
-{
-    if (_mLoadingWaitView && _mLoadingActivityIndicator && _mLoadingStatusLabel)
-        MoreGamesList::showNoNetwork(*_mLoadingWaitView, *_mLoadingActivityIndicator, _mNoNetworkImageView, *_mLoadingStatusLabel);
-}
-
-void PopUpTableViewTemplate::promotionListDidLoad(PromotionListView& list, const std::vector<PromoterRecord>& promoters)
-{
-    if (!promoters.empty()) {
-        removeLoadingMaskView();
-        _mPromoterDatas.insert(_mPromoterDatas.end(), promoters.begin(), promoters.end());
-        list.reloadData();
-    } else if (_mPromoterDatas.empty()) {
-        loadDataFailed();
-    } else {
-        list.reloadData();
-    }
-}
-
-void PopUpTableViewTemplate::didFailWithError(PromotionListView& list, const NSError&)
-{
-    if (!_mPromoterDatas.empty())
-        list.reloadData();
-    else
-        loadDataFailed();
-}
-
-void PopUpTableViewTemplate::scrollViewDidScroll(UIScrollView& scrollView)
-{
-    if (_mTableView && MoreGamesList::wantsNextPage(scrollView, *_mTableView))
-        _mTableView->requestMorePromoterInBackground();
 }
 
 }

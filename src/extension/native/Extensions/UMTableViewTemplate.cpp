@@ -20,13 +20,6 @@ std::shared_ptr<UMTableViewTemplate> UMTableViewTemplate::initwithOldRootViewCon
     return list;
 }
 
-UMTableViewTemplate::~UMTableViewTemplate()
-{
-    if (_mTableView)
-        _mTableView->setDataLoadDelegate({});
-    _mTableView = nullptr;
-}
-
 CGRect UMTableViewTemplate::listFrame(int orientation) const
 {
     CGRect screen = UIScreen::mainScreen().bounds();
@@ -70,15 +63,12 @@ void UMTableViewTemplate::viewDidLoad()
     list->setAutoFill(false);
     list->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self));
     list->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self));
-    list->setPageSize(MoreGamesList::pageSize);
+    list->setPageSize(pageSize);
     list->setDataLoadDelegate(std::static_pointer_cast<PromotionListDelegate>(self));
     view()->addSubview(list);
     _mTableView = list.get();
 
-    MoreGamesList::Cover cover = MoreGamesList::makeCover(frame, UIColor::lightGrayColor(), 300, 180, 190);
-    _mLoadingWaitView = cover.view;
-    _mLoadingStatusLabel = cover.label;
-    _mLoadingActivityIndicator = cover.spinner;
+    makeCover(frame, UIColor::lightGrayColor(), 300, 180, 190);
     view()->insertSubview(_mLoadingWaitView, list);
     list->requestPromoterDataInBackground();
 }
@@ -114,26 +104,11 @@ void UMTableViewTemplate::willAnimateRotationToInterfaceOrientation(int orientat
         _mLoadingWaitView->setFrame(frame);
 }
 
-int UMTableViewTemplate::numberOfSectionsInTableView(UITableView&)
-{
-    return 1;
-}
-
-int UMTableViewTemplate::numberOfRowsInSection(UITableView&, int)
-{
-    return MoreGamesList::numberOfRows(static_cast<int>(_mPromoterDatas.size()), _mTableView && _mTableView->isAllLoaded());
-}
-
 std::shared_ptr<UITableViewCell> UMTableViewTemplate::cellForRowAtIndexPath(UITableView& tableView, NSIndexPath indexPath)
 {
     if (indexPath.row >= 0 && indexPath.row < static_cast<int>(_mPromoterDatas.size()))
-        return MoreGamesList::promoterCell(tableView, _mPromoterDatas[indexPath.row]);
-    return MoreGamesList::loadingCell(tableView, CGRectMake(120, 20, 120, 30), CGRectMake(115, 20, 30, 30));
-}
-
-double UMTableViewTemplate::heightForRowAtIndexPath(UITableView&, NSIndexPath)
-{
-    return MoreGamesList::rowHeight;
+        return promoterCell(tableView, _mPromoterDatas[indexPath.row]);
+    return loadingCell(tableView, CGRectMake(120, 20, 120, 30), CGRectMake(115, 20, 30, 30));
 }
 
 void UMTableViewTemplate::didSelectRowAtIndexPath(UITableView& tableView, NSIndexPath indexPath)
@@ -142,45 +117,6 @@ void UMTableViewTemplate::didSelectRowAtIndexPath(UITableView& tableView, NSInde
     int r = indexPath.row;
     if (r >= 0 && r < static_cast<int>(_mPromoterDatas.size()) && _mTableView)
         _mTableView->didClickPromoterAtIndex(_mPromoterDatas[r], r);
-}
-
-void UMTableViewTemplate::removeLoadingMaskView()
-{
-    if (_mLoadingWaitView && _mLoadingWaitView->superview())
-        _mLoadingWaitView->removeFromSuperview();
-}
-
-void UMTableViewTemplate::loadDataFailed()
-{
-    if (_mLoadingWaitView && _mLoadingActivityIndicator && _mLoadingStatusLabel)
-        MoreGamesList::showNoNetwork(*_mLoadingWaitView, *_mLoadingActivityIndicator, _mNoNetworkImageView, *_mLoadingStatusLabel);
-}
-
-void UMTableViewTemplate::promotionListDidLoad(PromotionListView& list, const std::vector<PromoterRecord>& promoters)
-{
-    if (!promoters.empty()) {
-        removeLoadingMaskView();
-        _mPromoterDatas.insert(_mPromoterDatas.end(), promoters.begin(), promoters.end());
-        list.reloadData();
-    } else if (_mPromoterDatas.empty()) {
-        loadDataFailed();
-    } else {
-        list.reloadData();
-    }
-}
-
-void UMTableViewTemplate::didFailWithError(PromotionListView& list, const NSError&)
-{
-    if (!_mPromoterDatas.empty())
-        list.reloadData();
-    else
-        loadDataFailed();
-}
-
-void UMTableViewTemplate::scrollViewDidScroll(UIScrollView& scrollView)
-{
-    if (_mTableView && MoreGamesList::wantsNextPage(scrollView, *_mTableView))
-        _mTableView->requestMorePromoterInBackground();
 }
 
 }
