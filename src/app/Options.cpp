@@ -13,29 +13,27 @@ namespace app {
 
 namespace {
 
-// The options that take a value, written as "--name value" or "--name=value".
-constexpr std::string_view valueOptions[] = { "--frames", "--screenshot", "--device", "--seed", "--anim" };
-
-bool takesValue(std::string_view arg)
+// Whether the argument is a long option of the command line that takes a
+// value, written as "--name value" or "--name=value".
+bool takesValue(const CLI::App& cli, std::string_view arg)
 {
-    for (auto name : valueOptions) {
-        if (arg == name)
-            return true;
-    }
-    return false;
+    if (!arg.starts_with("--"))
+        return false;
+    const CLI::Option* option = cli.get_option_no_throw(std::string(arg));
+    return option && option->get_items_expected_min() > 0;
 }
 
 // What is wrong with the command line before CLI11 reads it, in the cases
 // where it would read it otherwise than the user meant: a long option
 // written with one dash ("-headless" is not -h -e -a ...), and an empty
 // "--name=" (which would take the next argument as its value).
-std::optional<std::string> misreadArgument(int argc, const char* const* argv)
+std::optional<std::string> misreadArgument(const CLI::App& cli, int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--")
             break;
-        if (takesValue(arg)) {
+        if (takesValue(cli, arg)) {
             ++i; // its value may look like an option ("-1")
             continue;
         }
@@ -70,9 +68,6 @@ std::optional<int> parseOptions(int argc, const char* const* argv, Options& opti
         err << "trandle: " << message << " (run with --help for the options)\n";
         return usageError;
     };
-    if (auto wrong = misreadArgument(argc, argv))
-        return usage(*wrong);
-
     CLI::App cli { "Trandle: zombies walk four lanes toward the hero. Up and Down move him, Space fires, M mutes.", "trandle" };
 
     bool headless = false;
@@ -88,6 +83,9 @@ std::optional<int> parseOptions(int argc, const char* const* argv, Options& opti
     cli.add_option("--seed", options.seed, "Seed of the random numbers, to repeat a game");
     cli.add_option("--anim", options.anim, "The animation file")->capture_default_str();
 
+    if (auto wrong = misreadArgument(cli, argc, argv))
+        return usage(*wrong);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -95,7 +93,7 @@ std::optional<int> parseOptions(int argc, const char* const* argv, Options& opti
     } catch (const CLI::ParseError& e) {
         return usage(e.what());
     }
-    if (!frames.empty() || cli.count("--frames")) {
+    if (cli.count("--frames")) {
         auto count = wholeNumberFromOne(frames);
         if (!count)
             return usage("--frames: expected a whole number of frames from 1 up");

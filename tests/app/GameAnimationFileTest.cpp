@@ -64,7 +64,7 @@ protected:
     void screenshot(const std::string& name)
     {
         const char* folder = std::getenv("TRANDLE_SCREENSHOT_DIR");
-        std::filesystem::path path = folder ? std::filesystem::path(folder) / name : home / name;
+        std::filesystem::path path = folder ? std::filesystem::path(folder) / name : home.path() / name;
         auto written = session->renderer().writePng(stage(), path.string(), 800, 480);
         EXPECT_TRUE(written) << written.message();
     }

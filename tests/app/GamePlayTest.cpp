@@ -168,8 +168,8 @@ class GamePlayWithTheFullScreenAd : public GamePlay {
 class GamePlayWithThePopUp : public GamePlay {
     void beforeStart() override
     {
-        std::filesystem::create_directories(home / "data" / "trandle");
-        std::ofstream(home / "data" / "trandle" / "online-parameters.json") << R"({"popup_promotion": "on", "useOnlineAdId": "no"})";
+        std::filesystem::create_directories(home.path() / "data" / "trandle");
+        std::ofstream(home.path() / "data" / "trandle" / "online-parameters.json") << R"({"popup_promotion": "on", "useOnlineAdId": "no"})";
     }
 };
 
@@ -475,7 +475,7 @@ TEST_F(GamePlay, AfterLevelTenTheResultPanelComesWithoutTheGameOverSteps)
     ASSERT_TRUE(pumpUntil([] { return app().alertCount() == 2; }));
     EXPECT_EQ(app().visibleAlert()->message(), native::GameCenterANE::reportedMessage);
     ios::LeaderboardStore& store = ios::GameKitService::shared()->store();
-    EXPECT_EQ(store.file(), home / "data" / "trandle" / "leaderboard.sqlite3");
+    EXPECT_EQ(store.file(), home.path() / "data" / "trandle" / "leaderboard.sqlite3");
     auto best = store.bestPlayers(native::getLeaderBoardId().value_or(""));
     ASSERT_EQ(best.entries.size(), 1u) << best.error;
     EXPECT_EQ(best.entries[0].value, 25000);

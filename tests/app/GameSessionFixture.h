@@ -6,6 +6,7 @@
 #include "support/AdSettingsForTests.h"
 #include "support/RecordingAudioBackend.h"
 #include "support/RecordingUrlOpener.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 // A whole game started through the GameSession on the virtual clock, in
 // settings and data folders of its own (home/config and home/data), with
@@ -29,11 +29,10 @@ protected:
 
     void SetUp() override
     {
-        home = std::filesystem::temp_directory_path() / ("trandle-game-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(home / "config");
-        std::filesystem::create_directories(home / "data");
-        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        std::filesystem::create_directories(home.path() / "config");
+        std::filesystem::create_directories(home.path() / "data");
+        ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
         ad_settings_for_tests::useFullScreenFailing();
         beforeStart();
 
@@ -54,7 +53,6 @@ protected:
         game.reset();
         driver.reset();
         session.reset();
-        std::filesystem::remove_all(home);
         ::unsetenv("XDG_CONFIG_HOME");
         ::unsetenv("XDG_DATA_HOME");
     }
@@ -67,7 +65,7 @@ protected:
         return static_cast<int>(std::count(ids.begin(), ids.end(), sound));
     }
 
-    std::filesystem::path home;
+    TempFolder home;
     std::shared_ptr<runtime::RecordingAudioBackend> audio = std::make_shared<runtime::RecordingAudioBackend>();
     std::shared_ptr<runtime::RecordingUrlOpener> urls = std::make_shared<runtime::RecordingUrlOpener>();
     std::unique_ptr<app::GameSession> session;

@@ -3,6 +3,7 @@
 // MyInterface, the alerts and the online parameters, on the virtual clock.
 
 #include "support/AdSettingsForTests.h"
+#include "support/TempFolder.h"
 #include "app/GameSession.h"
 #include "extension/native/ANExtension.h"
 #include "extension/native/Extensions/GameConfig.h"
@@ -50,11 +51,10 @@ class NativeKeypad : public ::testing::Test {
 protected:
     void start(const DeviceCase& device = phone)
     {
-        home = std::filesystem::temp_directory_path() / ("trandle-keypad-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(home / "config" / "trandle");
-        std::filesystem::create_directories(home / "data" / "trandle");
-        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        std::filesystem::create_directories(home.path() / "config" / "trandle");
+        std::filesystem::create_directories(home.path() / "data" / "trandle");
+        ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
         // No full-screen advertisement may cover the game under test.
         ad_settings_for_tests::useFullScreenFailing();
         app::Options options;
@@ -78,7 +78,6 @@ protected:
         driver.reset();
         session.reset();
         native::replaceGameConfigForTesting(std::nullopt);
-        std::filesystem::remove_all(home);
     }
 
     ios::UIView& rootView() { return *ios::UIApplication::sharedApplication()->gameViewController()->view(); }
@@ -104,7 +103,7 @@ protected:
         return lines;
     }
 
-    std::filesystem::path home;
+    TempFolder home;
     std::unique_ptr<app::GameSession> session;
     std::unique_ptr<HeadlessDriver> driver;
     int stagePresses = 0;
@@ -236,7 +235,7 @@ TEST_F(NativeKeypad, TheStartUpReadsTheOnlineParametersSavedByTheLastRun)
 {
     // The last run saved "on"; this run's file says "off", which arrives
     // only once the update has run in the background.
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("trandle-keypad-" + std::to_string(::getpid()));
+    const std::filesystem::path& data = home.path();
     std::filesystem::create_directories(data / "data" / "trandle");
     std::filesystem::create_directories(data / "config" / "trandle");
     std::ofstream(data / "data" / "trandle" / "online-parameters.json") << R"({"popup_promotion": "on"})";

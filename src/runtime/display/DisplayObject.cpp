@@ -162,8 +162,10 @@ std::vector<std::weak_ptr<Object>>& listeningObjects()
 
 void DisplayObject::noteListening()
 {
+    if (m_notedListening)
+        return;
     std::weak_ptr<Object> self = weak_from_this();
-    if (m_notedListening || self.expired())
+    if (self.expired())
         return;
     m_notedListening = true;
     auto& objects = listeningObjects();
@@ -194,11 +196,12 @@ void DisplayObject::removeListenersOfAll()
 
 void DisplayObject::listenersChanged(const std::string& type)
 {
-    if (hasEventListener(type))
+    bool listening = hasEventListener(type);
+    if (listening)
         noteListening();
     if (type != Event::ENTER_FRAME)
         return;
-    if (hasEventListener(type))
+    if (listening)
         EnterFrame::instance().add(self<DisplayObject>());
     else
         EnterFrame::instance().remove(this);
