@@ -9,9 +9,12 @@
 #include "game/quorvel_fla/TimelineClasses.h"
 #include "ios/NativeScreen.h"
 #include "ios/UIApplication.h"
+#include "ios/Workers.h"
 #include "runtime/player/AssetsRoot.h"
 #include "runtime/anim/AnimationLoader.h"
 #include "runtime/extension/ExtensionRegistry.h"
+#include "runtime/player/HeadlessDriver.h"
+#include "runtime/player/MainThreadQueue.h"
 #include "runtime/script/Log.h"
 #include "runtime/script/Math.h"
 #include "runtime/timeline/ClassRegistry.h"
@@ -20,7 +23,9 @@
 #include "runtime/timeline/SymbolInstantiator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace app {
 
@@ -61,6 +66,31 @@ void GameSession::registerGameClasses()
 {
     GameClasses::registerAll();
     quorvel_fla::TimelineClasses::registerAll();
+}
+
+namespace {
+
+// Waits for the platform's background jobs to finish. The main thread's
+// queue runs meanwhile, for a job that waits on it; a job still running
+// after the limit is left to the frames that follow.
+void finishBackgroundJobs()
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ios::Workers::running() > 0 && std::chrono::steady_clock::now() < deadline) {
+        runtime::MainThreadQueue::instance().drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}
+
+void GameSession::stepHeadless(int frames)
+{
+    runtime::HeadlessDriver driver(*m_player);
+    for (int i = 0; i < frames; ++i) {
+        finishBackgroundJobs();
+        driver.step();
+    }
 }
 
 GameSession::~GameSession()

@@ -52,6 +52,12 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
+    // Steps the frames on the virtual clock, as a headless run does. Loads
+    // in the background (an advertisement, a list, a picture) take no game
+    // time: each frame starts once the jobs started before it have
+    // finished, so a run shows the same at the same frame every time.
+    void stepHeadless(int frames);
+
     runtime::Player& player() { return *m_player; }
     const runtime::Renderer& renderer() const { return m_renderer; }
     // Where a layer over the stage plugs in its drawing (setOverlay).

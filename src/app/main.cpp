@@ -10,7 +10,6 @@
 #include "app/Options.h"
 #include "app/SdlAudioBackend.h"
 #include "app/SdlWindowPlatform.h"
-#include "runtime/player/HeadlessDriver.h"
 
 #include <SDL.h>
 
@@ -63,9 +62,9 @@ int runHeadless(const app::Options& options)
         return fail(started.message());
     app::GameSession& session = *started.value();
     const app::Device& device = options.device;
-    // Frames are stepped on the virtual clock exactly as the tests step
-    // them; nothing is drawn until the screenshot.
-    runtime::HeadlessDriver(session.player()).step(options.frames);
+    // Frames are stepped on the virtual clock; nothing is drawn until the
+    // screenshot.
+    session.stepHeadless(options.frames);
     if (!options.screenshot.empty()) {
         auto written = session.renderer().writePng(*session.player().stage(), options.screenshot, device.pixelWidth(), device.pixelHeight());
         if (!written)

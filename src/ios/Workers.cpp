@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -17,12 +18,14 @@ namespace {
 
 std::mutex workersMutex;
 std::vector<std::thread> threads;
+std::atomic<int> unfinished = 0;
 
 }
 
 void Workers::run(std::function<void()> job)
 {
     std::lock_guard lock(workersMutex);
+    ++unfinished;
     threads.emplace_back([job = std::move(job)] {
         try {
             job();
@@ -31,6 +34,7 @@ void Workers::run(std::function<void()> job)
             MainThread::perform([what = std::string(error.what())] { NSLog("a background job failed: %s", what.c_str()); },
                                 MainThread::Wait::No);
         }
+        --unfinished;
     });
 }
 
@@ -48,6 +52,11 @@ void Workers::joinAll()
         for (auto& thread : batch)
             thread.join();
     }
+}
+
+int Workers::running()
+{
+    return unfinished.load();
 }
 
 int Workers::pending()

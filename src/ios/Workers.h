@@ -16,6 +16,8 @@ public:
     static void joinAll();
     // The number of jobs started and not yet joined.
     static int pending();
+    // The number of jobs that have not finished yet.
+    static int running();
 };
 
 }

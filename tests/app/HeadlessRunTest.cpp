@@ -2,7 +2,11 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/player/HeadlessDriver.h"
 
+#include "support/AdSettingsForTests.h"
 #include "support/PixelPicture.h"
+
+#include "ios/UIApplication.h"
+#include "ios/ads/ADKFullScreenAdViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +98,19 @@ TEST(HeadlessRun, AMissingOrBrokenAnimationFileIsOneClearError)
     std::filesystem::remove(broken);
     EXPECT_NE(error.find(broken.string()), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+TEST(HeadlessRun, TheStartUpAdvertisementIsUpByTheSecondFrameEveryTime)
+{
+    // The shipped settings, in which the full-screen advertisement loads:
+    // its load takes no game time, whatever it takes on the wall clock.
+    ad_settings_for_tests::useShippedDefaults();
+    Options options;
+    options.mode = Options::Mode::Headless;
+    options.anim = TRANDLE_SOURCE_DIR "/tests/game/fixture/game.anim.json";
+    auto started = GameSession::start(options, runtime::Clock::Mode::Virtual);
+    ASSERT_TRUE(started) << started.message();
+    started.value()->stepHeadless(2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ios::ADKFullScreenAdViewController>(
+        ios::UIApplication::sharedApplication()->gameViewController()->modalViewController()));
 }
