@@ -1,36 +1,61 @@
 // Linked into every test executable: the process's settings and user data
 // live in a temporary folder of its own, removed when the tests end, so no
-// test reads the user's settings or writes into the user's data (a test
-// that needs folders of its own still sets them itself).
-
-#include "support/TempFolder.h"
+// test reads the user's settings or writes into the user's data. A test
+// that needs folders of its own sets them itself; before the next test
+// starts they point back to the process's folder, whatever the test left.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <string>
 
 namespace {
+
+std::filesystem::path& home()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+void pointIntoHome()
+{
+    ::setenv("XDG_CONFIG_HOME", (home() / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home() / "data").c_str(), 1);
+}
 
 class TempXdgFolders : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        m_home = std::make_unique<TempFolder>();
-        ASSERT_FALSE(m_home->path().empty()) << "cannot make a temporary folder for the tests";
-        std::filesystem::create_directories(m_home->path() / "config");
-        std::filesystem::create_directories(m_home->path() / "data");
-        ::setenv("XDG_CONFIG_HOME", (m_home->path() / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_home->path() / "data").c_str(), 1);
+        std::string pattern = (std::filesystem::temp_directory_path() / "trandle-tests-XXXXXX").string();
+        ASSERT_TRUE(::mkdtemp(pattern.data())) << "cannot make a temporary folder for the tests";
+        home() = pattern;
+        std::filesystem::create_directories(home() / "config");
+        std::filesystem::create_directories(home() / "data");
+        pointIntoHome();
     }
 
-    void TearDown() override { m_home.reset(); }
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!home().empty())
+            std::filesystem::remove_all(home(), ec);
+    }
+};
 
-private:
-    std::unique_ptr<TempFolder> m_home;
+class EachTestStartsInTheFolders : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (!home().empty())
+            pointIntoHome();
+    }
 };
 
 [[maybe_unused]] ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new TempXdgFolders);
+[[maybe_unused]] const bool listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EachTestStartsInTheFolders);
+    return true;
+}();
 
 }
