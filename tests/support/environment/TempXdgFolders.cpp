@@ -4,18 +4,25 @@
 // that needs folders of its own sets them itself; before the next test
 // starts they point back to the process's folder, whatever the test left.
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <optional>
 
 namespace {
 
-std::filesystem::path& home()
+std::optional<TempFolder>& folder()
 {
-    static std::filesystem::path folder;
-    return folder;
+    static std::optional<TempFolder> made;
+    return made;
+}
+
+std::filesystem::path home()
+{
+    return folder() ? folder()->path() : std::filesystem::path();
 }
 
 void pointIntoHome()
@@ -28,20 +35,14 @@ class TempXdgFolders : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trandle-tests-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(pattern.data())) << "cannot make a temporary folder for the tests";
-        home() = pattern;
+        folder().emplace();
+        ASSERT_FALSE(home().empty()) << "cannot make a temporary folder for the tests";
         std::filesystem::create_directories(home() / "config");
         std::filesystem::create_directories(home() / "data");
         pointIntoHome();
     }
 
-    void TearDown() override
-    {
-        std::error_code ec;
-        if (!home().empty())
-            std::filesystem::remove_all(home(), ec);
-    }
+    void TearDown() override { folder().reset(); }
 };
 
 class EachTestStartsInTheFolders : public ::testing::EmptyTestEventListener {
