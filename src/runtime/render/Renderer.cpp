@@ -172,6 +172,12 @@ Matrix Renderer::stageTransform(const Stage& stage, double width, double height)
     return { scale, 0, 0, scale, tx, ty };
 }
 
+std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, int width, int height)
+{
+    render(stage, cr, width, height);
+    return { PixelRect { 0, 0, width, height } };
+}
+
 void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) const
 {
     cairo_save(cr);

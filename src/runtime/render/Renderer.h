@@ -3,12 +3,14 @@
 #include "runtime/artwork/Geometry.h"
 #include "runtime/artwork/Graphics.h"
 #include "runtime/render/Overlay.h"
+#include "runtime/render/PixelRect.h"
 #include "runtime/script/Result.h"
 
 #include <cairo.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace runtime {
 
@@ -49,6 +51,11 @@ public:
     // stage (unless the overlay hides it), then the overlay in screen
     // points. The window and pictures both draw through here.
     void render(const Stage& stage, cairo_t* cr, int width, int height) const;
+
+    // Brings a surface that holds the previous frame drawn through here up
+    // to date, and returns the device rectangles it repainted; an empty
+    // list means nothing changed and nothing needs presenting.
+    std::vector<PixelRect> renderChanged(const Stage& stage, cairo_t* cr, int width, int height);
 
     // Renders the stage into a width by height picture and writes it as a
     // PNG file; on failure the result says why, naming the file.
