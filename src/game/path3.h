@@ -1,20 +1,18 @@
 #pragma once
 
-#include "runtime/timeline/MovieClip.h"
+#include "game/PathClip.h"
 
-// The animation of a zombie coming out onto lane 3. It rests on frame 1
-// until started; at frame 11 it hands its zombie to the document as a
-// walking figure and takes itself off the document.
-class path3 : public runtime::MovieClip {
+// The animation of a zombie coming out onto lane 3.
+class path3 : public PathClip {
 public:
     // The walking figure's y on the lane.
     static constexpr double walkY = 327.4;
     static constexpr int32_t lane = 3;
 
-    std::string className() const override { return "path3"; }
-    void construct();
+    path3()
+        : PathClip(lane, walkY)
+    {
+    }
 
-private:
-    void frame1();
-    void frame11();
+    std::string className() const override { return "path3"; }
 };
