@@ -11,6 +11,7 @@
 #include "game/GameSettings.h"
 
 #include "runtime/display/SimpleButton.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/timeline/ClassRegistry.h"
@@ -204,6 +205,34 @@ TEST_F(GameFile, TheScreensFollowOneAnotherAndKeepClearOfTheBanner)
             << box.bottom() << ")";
         EXPECT_TRUE(box.x >= 0 && box.right() <= 800 && box.y >= 0 && box.bottom() <= 480) << "at y " << laneY;
         expectClearOfTheBanner(words, "GAME OVER");
+    }
+}
+
+TEST_F(GameFile, TheSoundToggleStaysClearOfTheOnScreenKeys)
+{
+    // The on-screen keys stand over the stage during a wave and take the
+    // presses there: a toggle under the fire key would fire instead.
+    // Screens in points with their keys (up, down, fire) as the native half
+    // places them in the corners.
+    struct Screen {
+        const char* device;
+        double width, height, key;
+        std::vector<Point> keys;
+    };
+    const Screen screens[] = {
+        {"phone", 480, 320, 64, {{406, 176}, {406, 246}, {10, 246}}},
+        {"tablet", 1024, 768, 128, {{886, 500}, {886, 630}, {10, 630}}},
+    };
+    ASSERT_TRUE(game->toMenu());
+    ASSERT_TRUE(game->toInstructions());
+    auto toggle = clip("mute_btn");
+    ASSERT_TRUE(toggle);
+    const Rect box = toggle->getBounds(&stage());
+    for (const Screen& screen : screens) {
+        const Rect onScreen = Renderer::stageTransform(stage(), screen.width, screen.height).map(box);
+        for (const Point& key : screen.keys)
+            EXPECT_FALSE(overlaps(onScreen, Rect{key.x, key.y, screen.key, screen.key}))
+                << "on the " << screen.device << " the key at " << key.x << ", " << key.y << " covers the sound toggle";
     }
 }
 

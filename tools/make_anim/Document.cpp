@@ -112,7 +112,9 @@ void addDocument(AnimationFile& file)
     doc.layer("wavePlate").place("displayPlate").during(playFrame, playFrame).at(playFrame, {.x = 692, .y = 8});
     doc.layer("waveLabel").place("waveLabel").during(playFrame, playFrame).at(playFrame, {.x = 692, .y = 8});
     doc.layer("wave").place("waveText").named("wave_txt").during(playFrame, playFrame).at(playFrame, {.x = 692, .y = 8});
-    doc.layer("mute").place("soundToggle").named("mute_btn").during(playFrame, playFrame).at(playFrame, {.x = 30, .y = 452});
+    // The sound toggle stands right of the bottom-left corner, where the
+    // on-screen fire key covers the stage during a wave.
+    doc.layer("mute").place("soundToggle").named("mute_btn").during(playFrame, playFrame).at(playFrame, {.x = 205, .y = 452});
     doc.layer("ins").place("instructionPanel").named("ins").during(playFrame, playFrame)
         .at(playFrame, {.x = insWaitX, .y = insY});
     doc.layer("waves").place("wavePanel").named("waves").during(playFrame, playFrame)
