@@ -1,13 +1,17 @@
 // The game on its own animation file (assets/trandle.anim.json), played
 // through the GameSession on the virtual clock: the timeline symbols drive
 // the screens, the lane people and the hero keep to their frames, a zombie
-// leaves its grave where it starts to walk, and nothing to press or read
-// lies under the banner. A walk through the screens writes a picture of
-// each into $TRANDLE_SCREENSHOT_DIR when that is set.
+// leaves its grave where it starts to walk, nothing to press or read lies
+// under the banner, every button on the intro and the menu does something
+// and the game-over words stay clear of the result panel. A walk through
+// the screens writes a picture of each into $TRANDLE_SCREENSHOT_DIR when
+// that is set.
 
 #include "app/GameSessionFixture.h"
 #include "game/GameSettings.h"
 
+#include "runtime/display/SimpleButton.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/timeline/ClassRegistry.h"
@@ -18,7 +22,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace runtime;
 using autoplay::AutoPlayer;
@@ -68,6 +75,43 @@ protected:
         auto written = session->renderer().writePng(stage(), path.string(), 800, 480);
         EXPECT_TRUE(written) << written.message();
     }
+    // The buttons on the stage (button symbols and clips in button mode)
+    // that nothing listens to: they light up or show a hand and do nothing.
+    std::vector<std::string> deadButtons()
+    {
+        std::vector<std::string> dead;
+        std::function<void(const DisplayObjectPtr&)> visit = [&](const DisplayObjectPtr& object) {
+            auto sprite = std::dynamic_pointer_cast<Sprite>(object);
+            if (std::dynamic_pointer_cast<SimpleButton>(object) || (sprite && sprite->buttonMode())) {
+                const Rect box = object->getBounds(&stage());
+                const bool onStage = box.right() > 0 && box.x < 800 && box.bottom() > 0 && box.y < 480;
+                if (onStage && object->visible() && !object->hasEventListener(MouseEvent::CLICK)
+                    && !object->hasEventListener(MouseEvent::MOUSE_DOWN) && !object->hasEventListener(MouseEvent::MOUSE_UP))
+                    dead.push_back(object->name());
+            }
+            if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object))
+                for (int32_t i = 0; i < container->numChildren(); ++i)
+                    visit(container->getChildAt(i));
+        };
+        for (int32_t i = 0; i < stage().numChildren(); ++i)
+            visit(stage().getChildAt(i));
+        return dead;
+    }
+    // The text field under a clip that reads the words, if there is one.
+    static std::shared_ptr<TextField> textReading(const DisplayObjectPtr& object, const std::string& words)
+    {
+        if (auto field = std::dynamic_pointer_cast<TextField>(object)) {
+            std::string text = field->text();
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            std::replace(text.begin(), text.end(), '\r', ' ');
+            return text == words ? field : nullptr;
+        }
+        if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object))
+            for (int32_t i = 0; i < container->numChildren(); ++i)
+                if (auto found = textReading(container->getChildAt(i), words))
+                    return found;
+        return nullptr;
+    }
     bool shownAt(std::string_view panel, double x)
     {
         auto object = driver->field(panel).as<DisplayObject>();
@@ -87,6 +131,7 @@ TEST_F(GameFile, TheScreensFollowOneAnotherAndKeepClearOfTheBanner)
     driver->step(120);
     EXPECT_EQ(played("whosh"), 1);
     screenshot("1-intro.png");
+    EXPECT_EQ(deadButtons(), std::vector<std::string> {}) << "buttons on the intro that do nothing";
     ASSERT_TRUE(driver->stepUntil([&] { return document().currentLabel() == "demo"; }, 200));
     EXPECT_GE(driver->frames(), 259u);
 
@@ -98,6 +143,8 @@ TEST_F(GameFile, TheScreensFollowOneAnotherAndKeepClearOfTheBanner)
     screenshot("3-menu.png");
     for (const char* button : {"play_btn", "more_btn", "highBtn"})
         expectClearOfTheBanner(driver->field(button).as<DisplayObject>(), button);
+    EXPECT_EQ(deadButtons(), std::vector<std::string> {}) << "buttons on the menu that do nothing";
+    EXPECT_TRUE(document().timelineChild("logo_btn1")) << "the badge keeps its instance name";
 
     ASSERT_TRUE(game->toInstructions());
     screenshot("4-instructions.png");
@@ -139,11 +186,54 @@ TEST_F(GameFile, TheScreensFollowOneAnotherAndKeepClearOfTheBanner)
     EXPECT_EQ(eat->x(), document().getProperty("finalx").toInt() + 40);
     screenshot("7-game-over.png");
 
+    auto words = textReading(eat, "GAME OVER");
+    ASSERT_TRUE(words) << "the game-over animation reads GAME OVER";
     ASSERT_TRUE(driver->stepUntil([&] { return shownAt("gamended", 386.2); }, 200));
     driver->step(60);
     screenshot("8-result.png");
     for (const char* child : {"texts", "newgame", "moregames", "subBtn"})
         expectClearOfTheBanner(driver->child("gamended", child), std::string("gamended.") + child);
+
+    // The words stay readable beside the panel, wherever the hero fell: the
+    // zombie reaches the hit zone at the same x on every lane.
+    const Rect panel = driver->field("gamended").as<DisplayObject>()->getBounds(&stage());
+    for (double laneY : {188, 249, 327, 387}) {
+        eat->setY(laneY);
+        const Rect box = words->getBounds(&stage());
+        EXPECT_FALSE(overlaps(box, panel)) << "at y " << laneY << " the result panel (" << panel.x << ", " << panel.y << " to " << panel.right() << ", "
+            << panel.bottom() << ") covers GAME OVER (" << box.x << ", " << box.y << " to " << box.right() << ", "
+            << box.bottom() << ")";
+        EXPECT_TRUE(box.x >= 0 && box.right() <= 800 && box.y >= 0 && box.bottom() <= 480) << "at y " << laneY;
+        expectClearOfTheBanner(words, "GAME OVER");
+    }
+}
+
+TEST_F(GameFile, TheSoundToggleStaysClearOfTheOnScreenKeys)
+{
+    // The on-screen keys stand over the stage during a wave and take the
+    // presses there: a toggle under the fire key would fire instead.
+    // Screens in points with their keys (up, down, fire) as the native half
+    // places them in the corners.
+    struct Screen {
+        const char* device;
+        double width, height, key;
+        std::vector<Point> keys;
+    };
+    const Screen screens[] = {
+        {"phone", 480, 320, 64, {{406, 176}, {406, 246}, {10, 246}}},
+        {"tablet", 1024, 768, 128, {{886, 500}, {886, 630}, {10, 630}}},
+    };
+    ASSERT_TRUE(game->toMenu());
+    ASSERT_TRUE(game->toInstructions());
+    auto toggle = clip("mute_btn");
+    ASSERT_TRUE(toggle);
+    const Rect box = toggle->getBounds(&stage());
+    for (const Screen& screen : screens) {
+        const Rect onScreen = Renderer::stageTransform(stage(), screen.width, screen.height).map(box);
+        for (const Point& key : screen.keys)
+            EXPECT_FALSE(overlaps(onScreen, Rect{key.x, key.y, screen.key, screen.key}))
+                << "on the " << screen.device << " the key at " << key.x << ", " << key.y << " covers the sound toggle";
+    }
 }
 
 TEST_F(GameFile, TheSplashOpensThePortalOnlyFromItsSecondFrame)

@@ -3,7 +3,10 @@
 // to lose, and prints the frames, the game time and the wall time it took.
 //
 //     trandle_autoplay [--lose] [--trace] [--anim FILE] [--seed N] [--max-frames N]
+//                      [--screenshot FILE]
 //
+// --screenshot writes the frame the run stopped on to a PNG file: the
+// result panel, or with --max-frames a moment of play.
 // The game's trace lines are dropped unless --trace is given. It plays
 // with the extension's native half, as the shipped game does: where the
 // settings let the full-screen advertisement come up it covers the game
@@ -29,7 +32,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: trandle_autoplay [--lose] [--trace] [--anim FILE] [--seed N] [--max-frames N]\n");
+    std::fprintf(stderr, "usage: trandle_autoplay [--lose] [--trace] [--anim FILE] [--seed N] [--max-frames N] "
+                         "[--screenshot FILE]\n");
     return 2;
 }
 
@@ -43,6 +47,7 @@ int main(int argc, char** argv)
     auto goal = autoplay::AutoPlayer::Goal::Win;
     uint64_t maxFrames = 200000;
     bool traces = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -58,6 +63,8 @@ int main(int argc, char** argv)
             options.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
         else if (arg == "--max-frames" && hasValue)
             maxFrames = std::stoull(argv[++i]);
+        else if (arg == "--screenshot" && hasValue)
+            screenshot = argv[++i];
         else
             return usage();
     }
@@ -90,5 +97,13 @@ int main(int argc, char** argv)
                 result.gameMs / 1000, result.wallMs);
     if (!result.failure.empty())
         std::printf("stopped: %s\n", result.failure.c_str());
+    if (!screenshot.empty()) {
+        auto written = session->renderer().writePng(*session->player().stage(), screenshot,
+                                                    options.device.pixelWidth(), options.device.pixelHeight());
+        if (!written) {
+            std::fprintf(stderr, "trandle_autoplay: %s\n", written.message().c_str());
+            return 1;
+        }
+    }
     return asked ? 0 : 1;
 }

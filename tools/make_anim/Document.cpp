@@ -45,7 +45,14 @@ void addSmallPieces(AnimationFile& file)
     addButton(file, "playButton", "PLAY", 220, 62, "#2e8b3a", 30);
     addButton(file, "moreButton", "MORE GAMES", 200, 50, "#7a3fa0", 19);
     addButton(file, "leaderboardButton", "LEADERBOARD", 200, 50, "#b8862b", 19);
-    addButton(file, "sponsorButton", "PLIMWORKS", 130, 30, "#4a2a6a", 14);
+    // The sponsor's badge in a corner of the intro and the menu: the
+    // splash's emblem, small, beside the name. A plain clip, not a button:
+    // nothing happens when it is pressed, so it must not light up either.
+    file.add("sponsorBadgeName", text(-36, -10, 110, 20, "PLIMWORKS", {.size = 13, .color = "#ffd84a", .bold = true}));
+    Clip badge(1);
+    badge.layer("emblem").place("sponsorEmblem").at(1, {.x = -52, .scaleX = 0.13, .scaleY = 0.13});
+    badge.layer("name").place("sponsorBadgeName");
+    file.add("sponsorBadge", badge);
     file.add("loaderText", text(0, 0, 90, 22, "", {.size = 14, .color = colour::paper, .align = Align::Right}));
     file.add("presentedBy", centredText("a Plimworks Games night", 14, "#8090b0", false, 300));
     Clip logos(1);
@@ -67,7 +74,7 @@ void addDocument(AnimationFile& file)
     // Frame 1: the intro.
     doc.layer("intro").place("intro").during(introFrame, introFrame);
     doc.layer("logos").place("presentedByClip").named("logos").during(introFrame, introFrame).at(introFrame, {.x = 400, .y = 462});
-    doc.layer("logoButton2").place("sponsorButton").named("logo_btn2").during(introFrame, introFrame)
+    doc.layer("logoButton2").place("sponsorBadge").named("logo_btn2").during(introFrame, introFrame)
         .at(introFrame, {.x = 725, .y = 458});
     doc.layer("loader").place("loaderText").named("loader_txt").during(introFrame, introFrame)
         .at(introFrame, {.x = 700, .y = 90});
@@ -105,7 +112,9 @@ void addDocument(AnimationFile& file)
     doc.layer("wavePlate").place("displayPlate").during(playFrame, playFrame).at(playFrame, {.x = 692, .y = 8});
     doc.layer("waveLabel").place("waveLabel").during(playFrame, playFrame).at(playFrame, {.x = 692, .y = 8});
     doc.layer("wave").place("waveText").named("wave_txt").during(playFrame, playFrame).at(playFrame, {.x = 692, .y = 8});
-    doc.layer("mute").place("soundToggle").named("mute_btn").during(playFrame, playFrame).at(playFrame, {.x = 30, .y = 452});
+    // The sound toggle stands right of the bottom-left corner, where the
+    // on-screen fire key covers the stage during a wave.
+    doc.layer("mute").place("soundToggle").named("mute_btn").during(playFrame, playFrame).at(playFrame, {.x = 205, .y = 452});
     doc.layer("ins").place("instructionPanel").named("ins").during(playFrame, playFrame)
         .at(playFrame, {.x = insWaitX, .y = insY});
     doc.layer("waves").place("wavePanel").named("waves").during(playFrame, playFrame)
@@ -128,7 +137,7 @@ void addDocument(AnimationFile& file)
         .at(menuFrame, {.x = menuButtonWaitX, .y = moreButtonY});
     doc.layer("high").place("leaderboardButton").named("highBtn").during(menuFrame, menuFrame)
         .at(menuFrame, {.x = menuButtonWaitX, .y = highButtonY});
-    doc.layer("logoButton1").place("sponsorButton").named("logo_btn1").during(menuFrame, menuFrame)
+    doc.layer("logoButton1").place("sponsorBadge").named("logo_btn1").during(menuFrame, menuFrame)
         .at(menuFrame, {.x = 75, .y = 458});
 
     file.add("main", doc);

@@ -156,7 +156,10 @@ void addEatClip(AnimationFile& file)
     // eat: rests empty on frame 1; from frame 2 the zombie lunges at the
     // hero, who falls, and bites until the clip stops on frame 67. The
     // registration point is at the zombie's feet; the hero falls to its
-    // right, and "GAME OVER" shows below the feet, clear of the banner.
+    // right. The zombie reaches the hero's hit zone at about the same x on
+    // every lane (eat at x 620 to 630), and the result panel that follows
+    // reaches x 661, so "GAME OVER" stands in two lines right of that, above
+    // the fallen hero, where the panel leaves it whole.
     constexpr int eatFrames = 67;
     constexpr int lunge = 14;
     constexpr int heroDown = 20;
@@ -185,10 +188,21 @@ void addEatClip(AnimationFile& file)
             .at(heroDown + 6 * i + 5, {.x = x, .y = y, .scaleX = 0.35, .scaleY = 0.3, .rotation = 40.0 * i}, Tween::Motion)
             .at(eatFrames - 4 + i, {.x = x, .y = -10, .scaleX = 0.35, .scaleY = 0.3, .alpha = 0});
     }
-    file.add("gameOverCaption", centredText("GAME OVER", 30, "#ff4040", true, 260));
+    constexpr double captionWidth = 110;
+    constexpr double captionHeight = 80;
+    Shape plate;
+    plate.fillAndStroke(roundRect(-captionWidth / 2, -captionHeight / 2, captionWidth, captionHeight, 12),
+        solid(colour::ink, 0.55), solid(colour::bloodDark, 0.9), 2);
+    file.add("gameOverPlate", plate);
+    file.add("gameOverWords", text(-captionWidth / 2, -captionHeight / 2, captionWidth, captionHeight, "GAME\nOVER",
+        {.size = 30, .color = "#ff4040", .bold = true, .align = Align::Center}));
+    Clip caption(1);
+    caption.layer("plate").place("gameOverPlate");
+    caption.layer("words").place("gameOverWords").at(1, {.y = 4});
+    file.add("gameOverCaption", caption);
     eat.layer("caption").place("gameOverCaption").during(30, eatFrames)
-        .at(30, {.x = 20, .y = 8, .alpha = 0}, Tween::Motion)
-        .at(45, {.x = 20, .y = 8});
+        .at(30, {.x = 113, .y = -72, .alpha = 0}, Tween::Motion)
+        .at(45, {.x = 113, .y = -66});
     file.add("eat", eat);
 }
 
