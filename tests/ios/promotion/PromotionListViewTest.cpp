@@ -128,10 +128,10 @@ TEST_F(PromotionListTest, ABrokenOrMissingCatalogueOrNoNetworkFailsThePageWithOn
         const char* logged;
     };
     const Case cases[] = {
-        { "broken", "aaaaaaaaaaaaaaaaaaaaaaaa", "[{\"title\": ", true, "aaaaaaaaaaaaaaaaaaaaaaaa.json: not valid JSON" },
+        { "broken", "aaaaaaaaaaaaaaaaaaaaaaaa", "[{\"title\": ", true, "aaaaaaaaaaaaaaaaaaaaaaaa.json: line 1, column 12: not valid JSON" },
         { "wrong shape", "bbbbbbbbbbbbbbbbbbbbbbbb", "[{\"title\": \"A\", \"ad_words\": 3, \"icon\": \"i\", \"url\": \"u\"}]", true,
           "bbbbbbbbbbbbbbbbbbbbbbbb.json: $[0].ad_words: expected a text, found number" },
-        { "missing", "cccccccccccccccccccccccc", nullptr, true, "cccccccccccccccccccccccc.json: cannot open the promotion catalogue" },
+        { "missing", "cccccccccccccccccccccccc", nullptr, true, "cccccccccccccccccccccccc.json: does not exist" },
         { "key with a path in it", "../../etc/passwd", nullptr, true, "not a plain name" },
         { "no network", popupKey.c_str(), nullptr, false, "no network" },
     };
