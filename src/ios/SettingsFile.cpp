@@ -128,6 +128,28 @@ Result<std::string> readBytes(const fs::path& file)
 // Thrown out of the parser when the value nests too deep.
 struct TooDeep { };
 
+// A text fit for one log line: control characters and bytes that are no
+// UTF-8 become '?'.
+std::string printable(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xe ? 3 : (byte >> 3) == 0x1e ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        if (!whole || (length == 1 && (byte < 0x20 || byte == 0x7f))) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 // The parser's reason, without its exception prefix and cut short.
 std::string parseReason(const nlohmann::json::parse_error& error)
 {
@@ -138,7 +160,7 @@ std::string parseReason(const nlohmann::json::parse_error& error)
     constexpr size_t longest = 200;
     if (reason.size() > longest)
         reason = reason.substr(0, longest) + "...";
-    return reason;
+    return printable(reason);
 }
 
 }
@@ -210,7 +232,7 @@ std::string SettingsFile::shown(const nlohmann::json& value)
     constexpr size_t longest = 60;
     std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > longest)
-        text = text.substr(0, longest) + "...";
+        text = printable(text.substr(0, longest)) + "...";
     return text;
 }
 
