@@ -3,7 +3,6 @@
 #include "ios/Analytics.h"
 #include "ios/AppFolders.h"
 #include "ios/MainThread.h"
-#include "ios/NSLog.h"
 #include "ios/NSNotificationCenter.h"
 #include "ios/SettingsFile.h"
 #include "ios/UIImage.h"
