@@ -123,6 +123,9 @@ TEST_P(BrokenSettingsTest, EachFaultIsOneLineNamingTheFileAndTheGamePlaysOnTheDe
         std::copy_if(log.lines().begin(), log.lines().end(), std::back_inserter(lines),
                      [&](const std::string& line) { return line.find(reader.relative.string()) != std::string::npos; });
         ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(log.lines());
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [](const std::string& line) { return line.find("background job failed") != std::string::npos; }),
+                  0);
         EXPECT_EQ(lines[0].rfind(file.string() + ": ", 0), 0u) << lines[0];
         // A broken file gives way to the shipped one; a broken value, in the
         // lenient readers, only to its own default.
