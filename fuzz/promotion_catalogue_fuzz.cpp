@@ -13,12 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::filesystem::path file = "/promotion/fuzz.json";
     auto result = ios::PromotionCatalogue::parse(std::string_view(reinterpret_cast<const char*>(data), size), file);
     if (!result.ok()) {
-        if (result.error.rfind(file.string() + ": ", 0) != 0 || !result.records.empty()
-            || result.error.find('\n') != std::string::npos)
+        if (result.message().rfind(file.string() + ": ", 0) != 0 || result.message().find('\n') != std::string::npos)
             std::abort();
         return 0;
     }
-    for (const auto& record : result.records) {
+    for (const auto& record : result.value()) {
         // A relative icon always comes back as a file URL beside the file.
         if (!record.icon.empty() && record.icon.find(':') == std::string::npos && record.icon.front() != '/')
             std::abort();

@@ -134,9 +134,10 @@ runtime::Result<std::unique_ptr<GameSession>> GameSession::start(const Options& 
     if (!documentSymbol)
         return Failure { options.anim + ": the file names no document symbol to play" };
 
-    // The game's settings: the defaults in assets/, then the user's own.
-    if (std::string error; !GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json", error))
-        return Failure { error };
+    // The game's settings: the defaults in assets/, then the user's own (a
+    // broken one is said and the defaults serve).
+    if (auto loaded = GameSettings::current().load(runtime::assetsRoot() / "game" / "settings.json"); !loaded)
+        return loaded.error();
 
     std::unique_ptr<GameSession> session(new GameSession());
     installServices(options, std::move(services));

@@ -1,11 +1,11 @@
 #include "game/GameSettings.h"
 
+#include "ios/AppFolders.h"
+#include "ios/SettingsFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 GameSettings& GameSettings::current()
 {
@@ -13,17 +13,9 @@ GameSettings& GameSettings::current()
     return settings;
 }
 
-std::filesystem::path GameSettings::userFile()
+std::optional<std::filesystem::path> GameSettings::userFile()
 {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path base;
-    if (config && *config)
-        base = config;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".config";
-    else
-        return {};
-    return base / "trandle" / "settings.json";
+    return ios::AppFolders::userSettingsFile("settings.json");
 }
 
 namespace {
@@ -43,55 +35,48 @@ bool namesAHost(const std::string& address)
 
 }
 
-bool GameSettings::load(const std::filesystem::path& defaults, std::string& error)
+runtime::Result<void> GameSettings::load(const std::filesystem::path& defaults)
 {
     GameSettings read = *this;
-    if (!read.loadFile(defaults, error))
-        return false;
-    std::error_code ec;
-    std::filesystem::path user = userFile();
-    if (!user.empty() && std::filesystem::exists(user, ec) && !read.loadFile(user, error))
-        return false;
-    *this = read;
-    return true;
+    if (auto loaded = read.loadFile(defaults); !loaded)
+        return loaded;
+    if (auto user = userFile(); user && ios::AppFolders::isTaken(*user)) {
+        // The user's file counts whole or not at all.
+        GameSettings withUser = read;
+        if (auto loaded = withUser.loadFile(*user); loaded) {
+            ios::SettingsFile::readCleanly(*user);
+            read = std::move(withUser);
+        } else {
+            ios::SettingsFile::report(*user, loaded.error(), ios::SettingsFile::insteadUse(defaults));
+        }
+    }
+    *this = std::move(read);
+    return {};
 }
 
-bool GameSettings::loadFile(const std::filesystem::path& file, std::string& error)
+runtime::Result<void> GameSettings::loadFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = file.string() + ": is not a JSON object of settings";
-        return false;
-    }
+    using ios::SettingsFile;
+    auto json = SettingsFile::readObject(file);
+    if (!json)
+        return json.error();
     std::string portal = m_portal;
-    for (const auto& [key, value] : json.items()) {
-        if (key != "portal") {
-            error = file.string() + ": unknown setting \"" + key + "\"; the known one is \"portal\"";
-            return false;
-        }
-        if (!value.is_string()) {
-            error = file.string() + ": portal: must be a text, an http or https address";
-            return false;
-        }
+    for (const auto& [key, value] : json.value().items()) {
+        std::string at = SettingsFile::member("$", key);
+        if (key != "portal")
+            return SettingsFile::fault(file, at, "unknown setting; the known one is \"portal\"");
+        if (!value.is_string())
+            return SettingsFile::fault(file, at, "must be a text, an http or https address, not " + SettingsFile::shown(value));
         std::string address = value.get<std::string>();
         bool web = address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
         bool plain = std::none_of(address.begin(), address.end(), [](char c) {
             auto byte = static_cast<unsigned char>(c);
             return byte <= 0x20 || byte == 0x7f;
         });
-        if (!web || !plain || !namesAHost(address)) {
-            error = file.string() + ": portal: \"" + address + "\" is not an http or https address";
-            return false;
-        }
+        if (!web || !plain || !namesAHost(address))
+            return SettingsFile::fault(file, at, SettingsFile::shown(value) + " is not an http or https address");
         portal = std::move(address);
     }
     m_portal = std::move(portal);
-    return true;
+    return {};
 }

@@ -4,13 +4,13 @@
 #include "ios/LoadGate.h"
 #include "ios/MainThread.h"
 #include "ios/NSLog.h"
+#include "ios/SettingsFile.h"
 #include "ios/Workers.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace ios {
 
@@ -20,56 +20,51 @@ std::mutex stateMutex;
 bool started = false;
 std::map<std::string, std::string> parameters;
 
-std::filesystem::path savedParametersPath() { return AppFolders::dataHome() / "online-parameters.json"; }
+// The copy of the last update's values, or none without a data folder.
+std::optional<std::filesystem::path> savedParametersPath()
+{
+    if (auto data = AppFolders::dataHome())
+        return *data / "online-parameters.json";
+    return std::nullopt;
+}
 
-struct Parsed {
-    std::map<std::string, std::string> values;
-    std::string fault;
-};
+using Parameters = std::map<std::string, std::string>;
 
 // An object of texts; anything else is a fault, said in words.
-Parsed parseParameters(const std::filesystem::path& path)
+runtime::Result<Parameters> parseParameters(const std::filesystem::path& path)
 {
-    Parsed result;
-    std::ifstream in(path);
-    if (!in) {
-        result.fault = "cannot be read";
-        return result;
+    auto json = SettingsFile::readObject(path);
+    if (!json)
+        return json.error();
+    Parameters values;
+    for (auto& [key, value] : json.value().items()) {
+        if (!value.is_string())
+            return SettingsFile::fault(path, SettingsFile::member("$", key), "should be a text, not " + SettingsFile::shown(value));
+        values[key] = value.get<std::string>();
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        result.fault = "is not valid JSON";
-        return result;
-    }
-    if (!json.is_object()) {
-        result.fault = "should be a JSON object of texts by name";
-        return result;
-    }
-    for (auto& [key, value] : json.items()) {
-        if (!value.is_string()) {
-            result.fault = key + ": should be a text";
-            result.values.clear();
-            return result;
-        }
-        result.values[key] = value.get<std::string>();
-    }
-    return result;
+    return values;
 }
 
 void appendLog(const nlohmann::json& entry)
 {
+    auto data = AppFolders::dataHome();
+    if (!data)
+        return;
     std::error_code ec;
-    std::filesystem::create_directories(AppFolders::dataHome(), ec);
-    std::ofstream out(AppFolders::dataHome() / "analytics.log", std::ios::app);
+    std::filesystem::create_directories(*data, ec);
+    std::ofstream out(*data / "analytics.log", std::ios::app);
     if (out)
         out << entry.dump() << '\n';
 }
 
 // Writes the parameters beside the saved file, then moves them over it, so
 // a failed write never loses the values of the last run.
-bool saveParameters(const std::map<std::string, std::string>& values, std::string& fault)
+bool saveParameters(const Parameters& values, std::string& fault)
 {
-    std::filesystem::path path = savedParametersPath();
+    auto saved = savedParametersPath();
+    if (!saved)
+        return true;
+    std::filesystem::path path = *saved;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path temporary = path;
@@ -103,44 +98,39 @@ void Analytics::startWithAppkey(const std::optional<std::string>& appKey, int re
                 { "appKey", appKey ? nlohmann::json(*appKey) : nlohmann::json(nullptr) },
                 { "reportPolicy", reportPolicy },
                 { "channel", channelId ? nlohmann::json(*channelId) : nlohmann::json(nullptr) } });
-    std::filesystem::path saved = savedParametersPath();
-    std::error_code ec;
-    if (!std::filesystem::exists(saved, ec))
+    auto saved = savedParametersPath();
+    if (!saved || !AppFolders::isTaken(*saved))
         return;
-    Parsed parsed = parseParameters(saved);
-    if (!parsed.fault.empty()) {
-        NSLog("%s: %s; the online parameters held so far stay", saved.c_str(), parsed.fault.c_str());
+    auto parsed = parseParameters(*saved);
+    if (!parsed) {
+        SettingsFile::report(*saved, parsed.error(), "the online parameters held so far stay");
         return;
     }
     std::lock_guard lock(stateMutex);
-    parameters = std::move(parsed.values);
+    parameters = std::move(parsed.value());
 }
 
 void Analytics::updateOnlineConfig()
 {
     Workers::run([] {
         LoadGate::current()->pass("online parameters");
-        std::filesystem::path path = AppFolders::settingsFile("online-parameters.json");
-        std::error_code ec;
-        Parsed parsed;
-        if (!std::filesystem::exists(path, ec))
-            parsed.fault = "is missing";
-        else
-            parsed = parseParameters(path);
+        // A fault in the user's file is said here, and the shipped values
+        // serve.
+        auto parsed = SettingsFile::userOrShipped<Parameters>("online-parameters.json", parseParameters);
         std::string saveFault;
-        if (parsed.fault.empty() && !saveParameters(parsed.values, saveFault)) {
+        if (parsed && !saveParameters(parsed.value(), saveFault)) {
             // The values still reach the game; only the next start misses them.
-            MainThread::perform([saved = savedParametersPath(), saveFault] {
+            MainThread::perform([saved = *savedParametersPath(), saveFault] {
                 NSLog("%s: %s; the next start reads the parameters saved before", saved.c_str(), saveFault.c_str());
             }, MainThread::Wait::No);
         }
-        MainThread::perform([path, parsed = std::move(parsed)]() mutable {
-            if (!parsed.fault.empty()) {
-                NSLog("%s: %s; the online parameters held so far stay", path.c_str(), parsed.fault.c_str());
+        MainThread::perform([parsed = std::move(parsed)]() mutable {
+            if (!parsed) {
+                NSLog("%s; the online parameters held so far stay", parsed.message().c_str());
                 return;
             }
             std::lock_guard lock(stateMutex);
-            parameters = std::move(parsed.values);
+            parameters = std::move(parsed.value());
         }, MainThread::Wait::No);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 namespace ios {
 
@@ -12,21 +13,29 @@ namespace {
 std::mutex foldersMutex;
 std::filesystem::path assetsFolder;
 
-std::filesystem::path xdgFolder(const char* variable, const char* fallback)
+// An absolute path from the environment; the XDG rules ignore any other.
+std::optional<std::filesystem::path> absoluteVariable(const char* variable)
 {
     const char* value = std::getenv(variable);
-    // The XDG rules ignore a relative path.
-    if (value && *value && std::filesystem::path(value).is_absolute())
-        return std::filesystem::path(value) / "trandle";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / fallback / "trandle";
+    if (!value || !*value || !std::filesystem::path(value).is_absolute())
+        return std::nullopt;
+    return std::filesystem::path(value);
+}
+
+std::optional<std::filesystem::path> xdgFolder(const char* variable, const char* fallback)
+{
+    if (auto folder = absoluteVariable(variable))
+        return *folder / "trandle";
+    if (auto home = absoluteVariable("HOME"))
+        return *home / fallback / "trandle";
+    return std::nullopt;
 }
 
 }
 
-std::filesystem::path AppFolders::configHome() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
+std::optional<std::filesystem::path> AppFolders::configHome() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
 
-std::filesystem::path AppFolders::dataHome() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::optional<std::filesystem::path> AppFolders::dataHome() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 std::filesystem::path AppFolders::assets()
 {
@@ -36,13 +45,24 @@ std::filesystem::path AppFolders::assets()
     return runtime::assetsRoot();
 }
 
+std::optional<std::filesystem::path> AppFolders::userSettingsFile(const std::filesystem::path& relative)
+{
+    if (auto config = configHome())
+        return *config / relative;
+    return std::nullopt;
+}
+
 std::filesystem::path AppFolders::settingsFile(const std::filesystem::path& relative)
 {
-    std::filesystem::path own = configHome() / relative;
-    std::error_code ec;
-    if (std::filesystem::exists(own, ec))
-        return own;
+    if (auto own = userSettingsFile(relative); own && isTaken(*own))
+        return *own;
     return assets() / relative;
+}
+
+bool AppFolders::isTaken(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
 void AppFolders::setAssets(std::filesystem::path folder)

@@ -3,8 +3,8 @@
 #include "ios/Analytics.h"
 #include "ios/AppFolders.h"
 #include "ios/MainThread.h"
-#include "ios/NSLog.h"
 #include "ios/NSNotificationCenter.h"
+#include "ios/SettingsFile.h"
 #include "ios/UIImage.h"
 #include "ios/UIScreen.h"
 #include "ios/UIScrollView.h"
@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 
 namespace ios {
 
@@ -38,31 +37,34 @@ CGPoint toView(const UIView& view, CGPoint screen)
     return view.convertFromRoot({ screen.x - root.origin.x, screen.y - root.origin.y });
 }
 
-// Reads the platform settings; a broken file keeps the defaults and says
-// which file and what is wrong.
+// Reads the platform settings: the user's, else the shipped ones. A broken
+// file keeps the defaults and a broken value the default it spoils, each
+// said in one line naming the file.
 void readPlatformSettings()
 {
-    std::filesystem::path path = AppFolders::settingsFile("platform.json");
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return;
-    std::ifstream in(path);
-    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        NSLog("%s: not a JSON object of settings; the platform's defaults stay", path.c_str());
+    std::filesystem::path shipped = AppFolders::assets() / "platform.json";
+    auto settings = SettingsFile::readUserOrShipped("platform.json");
+    if (!settings) {
+        // Without a shipped file the device's own defaults are the defaults.
+        if (AppFolders::isTaken(shipped))
+            SettingsFile::report(shipped, settings.error(), "the platform's defaults stay");
         return;
     }
-    if (auto it = settings.find("systemVersion"); it != settings.end()) {
+    const std::filesystem::path& file = settings.value().file;
+    const nlohmann::json& json = settings.value().json;
+    if (auto it = json.find("systemVersion"); it != json.end()) {
         if (it->is_string())
             UIDevice::currentDevice().setSystemVersion(it->get<std::string>());
         else
-            NSLog("%s: systemVersion: should be a text such as \"6.0\"; the default stays", path.c_str());
+            SettingsFile::report(file, SettingsFile::fault(file, "$.systemVersion", "should be a text such as \"6.0\", not " + SettingsFile::shown(*it)),
+                                 "the default stays");
     }
-    if (auto it = settings.find("network"); it != settings.end()) {
+    if (auto it = json.find("network"); it != json.end()) {
         if (it->is_string() && (*it == "on" || *it == "off"))
             UIDevice::currentDevice().setNetworkAvailable(*it == "on");
         else
-            NSLog("%s: network: should be \"on\" or \"off\"; the device keeps its network", path.c_str());
+            SettingsFile::report(file, SettingsFile::fault(file, "$.network", "should be \"on\" or \"off\", not " + SettingsFile::shown(*it)),
+                                 "the device keeps its network");
     }
 }
 
@@ -118,6 +120,8 @@ void UIApplication::terminate()
     Workers::joinAll();
     NSNotificationCenter::defaultCenter().removeAllObservers();
     Analytics::reset();
+    // The next run says again what is wrong with a file.
+    SettingsFile::forgetReports();
     current().reset();
 }
 

@@ -1,35 +1,23 @@
 #include "game/GameSettings.h"
 
+#include "runtime/script/Log.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
 class GameSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() / ("trandle-settings-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "config" / "trandle");
-        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(folder);
-        ::unsetenv("XDG_CONFIG_HOME");
-    }
-    std::filesystem::path write(const std::filesystem::path& file, const std::string& text)
-    {
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
+    void SetUp() override { ::setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1); }
+
+    std::filesystem::path writeUserFile(const std::string& text) { return folder.write("config/trandle/settings.json", text); }
 
     const std::filesystem::path shipped = std::filesystem::path(TRANDLE_SOURCE_DIR) / "assets" / "game" / "settings.json";
-    std::filesystem::path folder;
+    TempFolder folder;
 };
 
 }
@@ -37,29 +25,31 @@ protected:
 TEST_F(GameSettingsTest, TheShippedDefaultIsOurOwnPortalAndTheUsersFileOverridesIt)
 {
     GameSettings settings;
-    std::string error;
-    ASSERT_TRUE(settings.load(shipped, error)) << error;
+    ASSERT_TRUE(settings.load(shipped)) << settings.load(shipped).message();
     EXPECT_EQ(settings.portal(), "https://play.trandle.example/");
 
     for (const char* address : { "http://games.trandle.example/play", "http://a", "https://me@a.example:8080?x" }) {
-        write(GameSettings::userFile(), std::string(R"({ "portal": ")") + address + "\" }");
-        ASSERT_TRUE(settings.load(shipped, error)) << error;
+        writeUserFile(std::string(R"({ "portal": ")") + address + "\" }");
+        auto loaded = settings.load(shipped);
+        ASSERT_TRUE(loaded) << loaded.message();
         EXPECT_EQ(settings.portal(), address);
     }
 }
 
-TEST_F(GameSettingsTest, ABadFileIsNamedWithWhatIsWrongAndChangesNothing)
+// A broken user's file is said in one line and the defaults serve, as with
+// every other settings file; the game is not stopped for it.
+TEST_F(GameSettingsTest, ABrokenUsersFileIsSaidInOneLineAndTheDefaultsServe)
 {
     struct Case {
         const char* text;
-        const char* message;
+        const char* fault;
     };
     const Case cases[] = {
-        { "{ \"portal\": ", "is not a JSON object of settings" },
-        { "[1]", "is not a JSON object of settings" },
-        { R"({ "portl": "https://a.example/" })", "unknown setting \"portl\"" },
-        { R"({ "portal": 5 })", "portal: must be a text" },
-        { R"({ "portal": "file:///etc/passwd" })", "is not an http or https address" },
+        { "{ \"portal\": ", "line 1, column 13: not valid JSON" },
+        { "[1]", "$: should be a JSON object of settings, not an array" },
+        { R"({ "portl": "https://a.example/" })", "$.portl: unknown setting; the known one is \"portal\"" },
+        { R"({ "portal": 5 })", "$.portal: must be a text, an http or https address, not 5" },
+        { R"({ "portal": "file:///etc/passwd" })", "$.portal: \"file:///etc/passwd\" is not an http or https address" },
         { R"({ "portal": "https://a.example/ --flag" })", "is not an http or https address" },
         { R"({ "portal": "https://" })", "is not an http or https address" },
         { R"({ "portal": "https:///play" })", "is not an http or https address" },
@@ -68,17 +58,29 @@ TEST_F(GameSettingsTest, ABadFileIsNamedWithWhatIsWrongAndChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         GameSettings settings;
-        std::string error;
-        std::filesystem::remove(GameSettings::userFile());
-        ASSERT_TRUE(settings.load(shipped, error)) << error;
-        auto user = write(GameSettings::userFile(), c.text);
-        EXPECT_FALSE(settings.load(shipped, error));
-        EXPECT_NE(error.find(user.string() + ": "), std::string::npos) << error;
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        settings.setPortal("https://before.example/");
+        auto user = writeUserFile(c.text);
+        runtime::LogCapture log;
+        auto loaded = settings.load(shipped);
+        EXPECT_TRUE(loaded) << loaded.message();
         EXPECT_EQ(settings.portal(), "https://play.trandle.example/");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].rfind(user.string() + ": ", 0), 0u) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find(c.fault), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find("; using the defaults of " + shipped.string() + " instead"), std::string::npos) << log.lines()[0];
     }
+}
+
+// Broken defaults are a broken install: the load fails and changes nothing.
+TEST_F(GameSettingsTest, BrokenDefaultsFailTheLoadAndChangeNothing)
+{
     GameSettings settings;
-    std::string error;
-    EXPECT_FALSE(settings.load(folder / "missing.json", error));
-    EXPECT_NE(error.find("missing.json: cannot be read"), std::string::npos);
+    settings.setPortal("https://before.example/");
+    auto missing = settings.load(folder.path() / "missing.json");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.message(), (folder.path() / "missing.json").string() + ": does not exist");
+    auto broken = settings.load(folder.write("defaults.json", R"({"portal": 1})"));
+    ASSERT_FALSE(broken);
+    EXPECT_NE(broken.message().find("defaults.json: $.portal: must be a text"), std::string::npos) << broken.message();
+    EXPECT_EQ(settings.portal(), "https://before.example/");
 }

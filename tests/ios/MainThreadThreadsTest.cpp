@@ -150,7 +150,7 @@ TEST_F(AnalyticsThreadsTest, ABrokenFileKeepsTheValuesAndSaysWhatIsWrong)
         const char* text;
         const char* fault;
     };
-    for (Case c : { Case { "{ broken", "is not valid JSON" }, Case { "[1]", "should be a JSON object" },
+    for (Case c : { Case { "{ broken", "not valid JSON" }, Case { "[1]", "should be a JSON object" },
                     Case { R"({"popup_promotion": 1})", "popup_promotion: should be a text" } }) {
         writeFile(configFolder() / "online-parameters.json", c.text);
         log.clear();

@@ -24,15 +24,13 @@ inline std::filesystem::path fullScreenFailsConfigHome()
 // Banners fill, full-screen advertisements fail.
 inline void useFullScreenFailing()
 {
-    std::string error;
-    ios::ADKSettings::setCurrent(ios::ADKSettings::load(catalogue(), fullScreenFailsConfigHome() / "trandle" / "ads.json", error));
+    ios::ADKSettings::setCurrent(ios::ADKSettings::load(catalogue(), fullScreenFailsConfigHome() / "trandle" / "ads.json").value());
 }
 
 // The shipped defaults: both fill.
 inline void useShippedDefaults()
 {
-    std::string error;
-    ios::ADKSettings::setCurrent(ios::ADKSettings::load(catalogue(), {}, error));
+    ios::ADKSettings::setCurrent(ios::ADKSettings::load(catalogue(), {}).value());
 }
 
 }

@@ -1,14 +1,12 @@
 #include "ios/ads/ADKSettings.h"
 
 #include "ios/AppFolders.h"
-#include "runtime/script/Log.h"
+#include "ios/SettingsFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace ios {
 
@@ -36,28 +34,6 @@ uint32_t spread(const std::string& text)
     return hash;
 }
 
-std::optional<nlohmann::json> readJson(const std::filesystem::path& file, std::string& error)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        auto json = nlohmann::json::parse(text.str());
-        if (!json.is_object()) {
-            error = file.string() + ": must hold one JSON object";
-            return std::nullopt;
-        }
-        return json;
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": not valid JSON (" + e.what() + ")";
-        return std::nullopt;
-    }
-}
-
 std::optional<ADKSettings::Fill> readFill(const nlohmann::json& value)
 {
     if (value == "fill")
@@ -69,68 +45,58 @@ std::optional<ADKSettings::Fill> readFill(const nlohmann::json& value)
 
 }
 
-std::optional<ADKSettings> ADKSettings::load(const std::filesystem::path& adsFolder,
-                                             const std::filesystem::path& userFile, std::string& error)
+runtime::Result<ADKSettings> ADKSettings::load(const std::filesystem::path& adsFolder, const std::filesystem::path& userFile)
 {
     ADKSettings settings;
     settings.m_folder = adsFolder;
 
     // Reads the fill settings of one file onto the settings so far.
-    auto apply = [&](const std::filesystem::path& file, const nlohmann::json& json, bool catalogue) {
+    auto apply = [&](const std::filesystem::path& file, const nlohmann::json& json, bool catalogue) -> runtime::Result<void> {
         for (const auto& [key, value] : json.items()) {
+            std::string at = SettingsFile::member("$", key);
             if (key == "houseAds" && catalogue) {
-                if (!value.is_array()) {
-                    error = file.string() + ": \"houseAds\" must be a list of game folders";
-                    return false;
-                }
-                for (const auto& name : value) {
+                if (!value.is_array())
+                    return SettingsFile::fault(file, at, "must be a list of game folders, not " + SettingsFile::kind(value));
+                for (size_t i = 0; i < value.size(); ++i) {
+                    const auto& name = value[i];
                     // A game is a folder beside the catalogue, never a path.
                     if (!name.is_string() || name.get<std::string>().empty()
                         || name.get<std::string>().find_first_of("/\\") != std::string::npos
-                        || name == "." || name == "..") {
-                        error = file.string() + ": \"houseAds\" holds " + name.dump() + ", which is no game folder name";
-                        return false;
-                    }
+                        || name == "." || name == "..")
+                        return SettingsFile::fault(file, SettingsFile::element(at, i), SettingsFile::shown(name) + " is no game folder name");
                     settings.m_houseAds.push_back(name.get<std::string>());
                 }
             } else if (key == "banner" || key == "fullScreen") {
                 auto fill = readFill(value);
-                if (!fill) {
-                    error = file.string() + ": \"" + key + "\" must be \"fill\" or \"fail\", not " + value.dump();
-                    return false;
-                }
+                if (!fill)
+                    return SettingsFile::fault(file, at, "must be \"fill\" or \"fail\", not " + SettingsFile::shown(value));
                 (key == "banner" ? settings.m_banner : settings.m_fullScreen) = *fill;
             } else if (key == "units") {
-                if (!value.is_object()) {
-                    error = file.string() + ": \"units\" must map unit identifiers to \"fill\" or \"fail\"";
-                    return false;
-                }
+                if (!value.is_object())
+                    return SettingsFile::fault(file, at, "must map unit identifiers to \"fill\" or \"fail\", not " + SettingsFile::kind(value));
                 for (const auto& [unit, unitValue] : value.items()) {
                     auto fill = readFill(unitValue);
-                    if (!fill) {
-                        error = file.string() + ": unit \"" + unit + "\" must be \"fill\" or \"fail\", not " + unitValue.dump();
-                        return false;
-                    }
+                    if (!fill)
+                        return SettingsFile::fault(file, SettingsFile::member(at, unit),
+                                                   "must be \"fill\" or \"fail\", not " + SettingsFile::shown(unitValue));
                     settings.m_units[unit] = *fill;
                 }
             } else {
-                error = file.string() + ": unknown setting \"" + key + "\" (known: "
-                    + (catalogue ? "houseAds, " : "") + "banner, fullScreen, units)";
-                return false;
+                return SettingsFile::fault(file, at, std::string("unknown setting (known: ") + (catalogue ? "houseAds, " : "")
+                                                         + "banner, fullScreen, units)");
             }
         }
-        return true;
+        return {};
     };
 
-    std::filesystem::path catalogue = adsFolder / "ads.json";
-    auto defaults = readJson(catalogue, error);
-    if (!defaults || !apply(catalogue, *defaults, true))
-        return std::nullopt;
-    std::error_code ec;
-    if (!userFile.empty() && std::filesystem::exists(userFile, ec)) {
-        auto user = readJson(userFile, error);
-        if (!user || !apply(userFile, *user, false))
-            return std::nullopt;
+    for (auto [file, catalogue] : { std::pair { adsFolder / "ads.json", true }, std::pair { userFile, false } }) {
+        if (file.empty())
+            continue;
+        auto json = SettingsFile::readObject(file);
+        if (!json)
+            return json.error();
+        if (auto applied = apply(file, json.value(), catalogue); !applied)
+            return applied.error();
     }
     return settings;
 }
@@ -142,18 +108,23 @@ ADKSettings ADKSettings::current()
         if (installedSettings)
             return *installedSettings;
     }
-    std::string error;
     std::filesystem::path ads = AppFolders::assets() / "ads";
-    if (auto settings = load(ads, AppFolders::configHome() / "ads.json", error))
-        return *settings;
-    runtime::trace("advertisements: " + error);
-    // The user's file is at fault when the defaults alone load.
-    std::string defaultsError;
-    if (auto defaults = load(ads, {}, defaultsError)) {
-        runtime::trace("advertisements: using the default settings of " + (ads / "ads.json").string());
-        return *defaults;
+    auto defaults = load(ads, {});
+    if (!defaults) {
+        SettingsFile::report(ads / "ads.json", defaults.error(), "every advertisement fails");
+        return ADKSettings();
     }
-    return ADKSettings();
+    SettingsFile::readCleanly(ads / "ads.json");
+    auto user = AppFolders::userSettingsFile("ads.json");
+    if (!user || !AppFolders::isTaken(*user))
+        return defaults.value();
+    auto both = load(ads, *user);
+    if (!both) {
+        SettingsFile::report(*user, both.error(), SettingsFile::insteadUse(ads / "ads.json"));
+        return defaults.value();
+    }
+    SettingsFile::readCleanly(*user);
+    return both.value();
 }
 
 void ADKSettings::setCurrent(std::optional<ADKSettings> settings)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/script/Result.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,17 +24,17 @@ public:
     enum class Format { Banner, FullScreen };
     enum class Fill { Fill, Fail };
 
-    // Reads the catalogue in adsFolder and then, when it exists, the user's
-    // file. On a fault returns nothing and sets error to "<file>: <what is
+    // Reads the catalogue in adsFolder and then the user's file, unless
+    // that is empty. A fault in either is "<file>: <JSON path>: <what is
     // wrong>".
-    static std::optional<ADKSettings> load(const std::filesystem::path& adsFolder,
-                                           const std::filesystem::path& userFile, std::string& error);
+    static runtime::Result<ADKSettings> load(const std::filesystem::path& adsFolder, const std::filesystem::path& userFile);
 
     // The settings the client uses for a load: the ones a test installed,
     // else read afresh from the assets folder and the user's config folder
     // (ios::AppFolders), so a change to the user's file counts from the
-    // next load. A broken user file is reported on the log and the
-    // defaults serve; broken defaults leave every unit failing.
+    // next load. A broken user file is said in one log line (once, not at
+    // every load) and the defaults serve; broken defaults leave every unit
+    // failing.
     static ADKSettings current();
     // Installs settings for every later load (tests); std::nullopt goes
     // back to reading the files.

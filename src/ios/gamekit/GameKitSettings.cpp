@@ -1,52 +1,39 @@
 #include "ios/gamekit/GameKitSettings.h"
 
 #include "ios/AppFolders.h"
-#include "runtime/script/Log.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include "ios/SettingsFile.h"
 
 namespace ios {
 
 namespace {
 
-void complain(const std::filesystem::path& file, const std::string& what)
+void complain(const std::filesystem::path& file, const std::string& where, const std::string& what, const char* instead)
 {
-    runtime::trace(file.string() + ": " + what);
+    SettingsFile::report(file, SettingsFile::fault(file, where, what), instead);
 }
 
 }
 
 GameKitSettings GameKitSettings::load()
 {
-    std::filesystem::path file = AppFolders::configHome() / "gamekit.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        file = AppFolders::assets() / "gamekit.json";
-    if (!std::filesystem::exists(file, ec))
+    std::filesystem::path shipped = AppFolders::assets() / "gamekit.json";
+    auto settings = SettingsFile::readUserOrShipped("gamekit.json");
+    if (!settings) {
+        if (AppFolders::isTaken(shipped))
+            SettingsFile::report(shipped, settings.error(), "the leaderboard service's defaults stay");
         return {};
-    return read(file);
+    }
+    return apply(settings.value().file, settings.value().json);
 }
 
-GameKitSettings GameKitSettings::read(const std::filesystem::path& file)
+GameKitSettings GameKitSettings::apply(const std::filesystem::path& file, const nlohmann::json& json)
 {
     GameKitSettings settings;
-    std::ifstream in(file);
-    if (!in.is_open()) {
-        complain(file, "cannot be read; the leaderboard service's defaults stay");
-        return settings;
-    }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        complain(file, "not a JSON object of settings; the leaderboard service's defaults stay");
-        return settings;
-    }
     if (auto it = json.find("leaderboardService"); it != json.end()) {
         if (*it == "present" || *it == "absent")
             settings.present = *it == "present";
         else
-            complain(file, "leaderboardService: should be \"present\" or \"absent\"; it stays present");
+            complain(file, "$.leaderboardService", "should be \"present\" or \"absent\", not " + SettingsFile::shown(*it), "it stays present");
     }
     if (auto it = json.find("localPlayer"); it != json.end()) {
         if (*it == "signed-in")
@@ -56,13 +43,14 @@ GameKitSettings GameKitSettings::read(const std::filesystem::path& file)
         else if (*it == "sign-in-fails")
             settings.localPlayer = LocalPlayer::SignInFails;
         else
-            complain(file, "localPlayer: should be \"signed-in\", \"signed-out\" or \"sign-in-fails\"; it stays signed-in");
+            complain(file, "$.localPlayer", "should be \"signed-in\", \"signed-out\" or \"sign-in-fails\", not " + SettingsFile::shown(*it),
+                     "it stays signed-in");
     }
     if (auto it = json.find("displayName"); it != json.end()) {
         if (it->is_string())
             settings.displayName = it->get<std::string>();
         else
-            complain(file, "displayName: should be a text; the login name is shown");
+            complain(file, "$.displayName", "should be a text, not " + SettingsFile::shown(*it), "the login name is shown");
     }
     return settings;
 }

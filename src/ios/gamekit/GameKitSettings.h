@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <string>
 
@@ -24,10 +26,14 @@ struct GameKitSettings {
     // Empty for LeaderboardStore::defaultFile().
     std::filesystem::path storeFile;
 
-    // Reads the settings; a broken file or value keeps the default for
-    // what it spoils and says so in one log line naming the file.
+    // Reads the settings: the user's file, else the shipped one. A broken
+    // user's file is said in one log line naming the file and the shipped
+    // settings serve; a broken value keeps the default for what it spoils
+    // and is said the same way.
     static GameKitSettings load();
-    static GameKitSettings read(const std::filesystem::path& file);
+
+private:
+    static GameKitSettings apply(const std::filesystem::path& file, const nlohmann::json& json);
 };
 
 }

@@ -161,7 +161,9 @@ LeaderboardStore::~LeaderboardStore()
 
 std::filesystem::path LeaderboardStore::defaultFile()
 {
-    return AppFolders::dataHome() / "leaderboard.sqlite3";
+    if (auto data = AppFolders::dataHome())
+        return *data / "leaderboard.sqlite3";
+    return {};
 }
 
 std::filesystem::path LeaderboardStore::asideName(const std::filesystem::path& file, std::string_view stamp)
@@ -178,8 +180,9 @@ void LeaderboardStore::report(ScoreReport score, Completion completion)
             error = write(score);
         NSErrorPtr result;
         if (!error.empty()) {
-            runtime::trace("leaderboard: could not store a score in " + m_file.string() + ": " + error);
-            result = makeGKError(GKErrorCommunicationsFailure, m_file.string() + ": " + error);
+            std::string where = m_file.empty() ? std::string() : m_file.string() + ": ";
+            runtime::trace("leaderboard: could not store a score: " + where + error);
+            result = makeGKError(GKErrorCommunicationsFailure, where + error);
         }
         if (completion)
             completion(result);
@@ -228,6 +231,8 @@ std::string LeaderboardStore::open()
 {
     if (m_db)
         return {};
+    if (m_file.empty())
+        return "there is no data folder to keep scores in (HOME and XDG_DATA_HOME are unset or not absolute paths)";
 
     std::error_code ec;
     std::filesystem::create_directories(m_file.parent_path(), ec);

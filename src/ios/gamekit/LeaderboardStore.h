@@ -56,8 +56,9 @@ public:
     LeaderboardStore(const LeaderboardStore&) = delete;
     LeaderboardStore& operator=(const LeaderboardStore&) = delete;
 
-    // $XDG_DATA_HOME/trandle/leaderboard.sqlite3, or under
-    // ~/.local/share/ when XDG_DATA_HOME is unset or not absolute.
+    // leaderboard.sqlite3 in the data folder (AppFolders::dataHome), or
+    // empty without one: a store of no file keeps nothing and fails every
+    // report.
     static std::filesystem::path defaultFile();
 
     const std::filesystem::path& file() const { return m_file; }

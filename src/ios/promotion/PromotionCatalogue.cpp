@@ -2,9 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 namespace ios {
 
 namespace fs = std::filesystem;
@@ -28,44 +25,49 @@ bool hasScheme(std::string_view text)
     return true;
 }
 
-std::string resolveIcon(const std::string& icon, const fs::path& file)
+// A relative icon names a file beside the catalogue, else one in the
+// shipped pictures folder; a missing one is named beside the catalogue.
+std::string resolveIcon(const std::string& icon, const fs::path& file, const fs::path& shippedPictures)
 {
     if (icon.empty() || hasScheme(icon) || icon.front() == '/')
         return icon;
     std::error_code ec;
-    fs::path folder = fs::absolute(file, ec).parent_path();
-    return "file://" + (folder / icon).lexically_normal().string();
+    fs::path beside = (fs::absolute(file, ec).parent_path() / icon).lexically_normal();
+    if (!shippedPictures.empty() && !fs::exists(fs::symlink_status(beside, ec))) {
+        fs::path folder = fs::absolute(shippedPictures, ec).lexically_normal();
+        fs::path shipped = (folder / icon).lexically_normal();
+        // Only a picture inside the shipped folder is taken from there.
+        bool inside = !shipped.lexically_relative(folder).empty() && *shipped.lexically_relative(folder).begin() != "..";
+        if (inside && fs::exists(fs::symlink_status(shipped, ec)))
+            return "file://" + shipped.string();
+    }
+    return "file://" + beside.string();
 }
 
-PromotionCatalogue::Result failure(const fs::path& file, const std::string& where, const std::string& what)
+runtime::Failure failure(const fs::path& file, const std::string& where, const std::string& what)
 {
-    return { {}, file.string() + ": " + where + ": " + what };
+    return { file.string() + ": " + where + ": " + what };
 }
 
 }
 
-PromotionCatalogue::Result PromotionCatalogue::read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return { {}, file.string() + ": cannot open the promotion catalogue (missing or unreadable)" };
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return { {}, file.string() + ": cannot read the promotion catalogue" };
-    return parse(text.str(), file);
-}
-
-PromotionCatalogue::Result PromotionCatalogue::parse(std::string_view text, const fs::path& file)
+runtime::Result<PromotionCatalogue::Records> PromotionCatalogue::parse(std::string_view text, const fs::path& file,
+                                                                      const fs::path& shippedPictures)
 {
     Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded())
-        return { {}, file.string() + ": not valid JSON; a promotion catalogue is a JSON array of records" };
+        return runtime::Failure { file.string() + ": not valid JSON; a promotion catalogue is a JSON array of records" };
+    return fromJson(root, file, shippedPictures);
+}
+
+runtime::Result<PromotionCatalogue::Records> PromotionCatalogue::fromJson(const Json& root, const fs::path& file,
+                                                                         const fs::path& shippedPictures)
+{
     if (!root.is_array())
         return failure(file, "$", "expected an array of records, found " + std::string(root.type_name()));
 
-    Result result;
-    result.records.reserve(root.size());
+    Records records;
+    records.reserve(root.size());
     for (size_t i = 0; i < root.size(); ++i) {
         const Json& entry = root[i];
         std::string at = "$[" + std::to_string(i) + "]";
@@ -81,10 +83,10 @@ PromotionCatalogue::Result PromotionCatalogue::parse(std::string_view text, cons
                 return failure(file, at + "." + key, "expected a text, found " + std::string(it->type_name()));
             record.*member = it->get<std::string>();
         }
-        record.icon = resolveIcon(record.icon, file);
-        result.records.push_back(std::move(record));
+        record.icon = resolveIcon(record.icon, file, shippedPictures);
+        records.push_back(std::move(record));
     }
-    return result;
+    return records;
 }
 
 }

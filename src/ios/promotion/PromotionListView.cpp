@@ -5,6 +5,7 @@
 #include "ios/LoadGate.h"
 #include "ios/MainThread.h"
 #include "ios/NSLog.h"
+#include "ios/SettingsFile.h"
 #include "ios/UIDevice.h"
 #include "ios/Workers.h"
 #include "ios/promotion/PromotionCatalogue.h"
@@ -26,10 +27,20 @@ struct Page {
     std::optional<NSError> error;
 };
 
-Page loadPage(const fs::path& file, bool network, int offset, int size)
+// The records of a catalogue file: the file read by the settings reader,
+// its relative icons beside it or among the shipped pictures.
+runtime::Result<PromotionCatalogue::Records> readCatalogue(const fs::path& file)
+{
+    auto json = SettingsFile::read(file);
+    if (!json)
+        return json.error();
+    return PromotionCatalogue::fromJson(json.value(), file, AppFolders::assets() / "promotion");
+}
+
+Page loadPage(const fs::path& relative, bool network, int offset, int size)
 {
     Page page;
-    if (file.empty()) {
+    if (relative.empty()) {
         page.error = NSError { PromotionListView::errorDomain, PromotionListView::BrokenCatalogue,
                                "the application key is not a plain name of letters and digits" };
         return page;
@@ -39,16 +50,18 @@ Page loadPage(const fs::path& file, bool network, int offset, int size)
                                "no network: the device is set to be offline" };
         return page;
     }
-    PromotionCatalogue::Result catalogue = PromotionCatalogue::read(file);
-    if (!catalogue.ok()) {
-        page.error = NSError { PromotionListView::errorDomain, PromotionListView::BrokenCatalogue, catalogue.error };
+    // A broken catalogue of the user's is said once and the shipped one
+    // serves; a broken shipped one fails the page.
+    auto catalogue = SettingsFile::userOrShipped<PromotionCatalogue::Records>(relative, readCatalogue);
+    if (!catalogue) {
+        page.error = NSError { PromotionListView::errorDomain, PromotionListView::BrokenCatalogue, catalogue.message() };
         return page;
     }
-    size_t total = catalogue.records.size();
+    auto& records = catalogue.value();
+    size_t total = records.size();
     size_t begin = std::min(total, static_cast<size_t>(offset));
     size_t end = std::min(total, begin + static_cast<size_t>(size));
-    page.records.assign(std::make_move_iterator(catalogue.records.begin() + begin),
-                        std::make_move_iterator(catalogue.records.begin() + end));
+    page.records.assign(std::make_move_iterator(records.begin() + begin), std::make_move_iterator(records.begin() + end));
     page.last = end >= total;
     return page;
 }
@@ -83,9 +96,9 @@ PromotionListView::PromotionListView(CGRect frame, UITableViewStyle style, std::
 
 PromotionListView::~PromotionListView() = default;
 
-fs::path PromotionListView::catalogueFile(const std::string& appKey)
+fs::path PromotionListView::catalogueName(const std::string& appKey)
 {
-    return AppFolders::settingsFile(fs::path("promotion") / (appKey + ".json"));
+    return fs::path("promotion") / (appKey + ".json");
 }
 
 void PromotionListView::requestPromoterDataInBackground()
@@ -110,7 +123,7 @@ void PromotionListView::requestPage(int offset)
     bool plainKey = !m_appKey.empty() && std::all_of(m_appKey.begin(), m_appKey.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     });
-    fs::path file = plainKey ? catalogueFile(m_appKey) : fs::path();
+    fs::path file = plainKey ? catalogueName(m_appKey) : fs::path();
     bool network = UIDevice::currentDevice().isNetworkAvailable();
     int size = m_pageSize;
     int generation = m_generation;

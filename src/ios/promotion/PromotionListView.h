@@ -17,8 +17,9 @@ namespace ios {
 // folder when there is one, else in assets. Each page is read on a worker
 // behind the load gate; the delegate hears of it on the main thread, and
 // not at all once the list is gone or a new first page was asked for. A
-// missing or broken catalogue, a record of the wrong shape, or a device
-// without network fails the page with one log line.
+// broken catalogue in the config folder is said in one log line (once)
+// and the shipped one serves; a missing or broken shipped catalogue, or a
+// device without network, fails the page with one log line.
 //
 // Automatic filling, where the client would fill the table with its own
 // cells, is not offered: the table's data source fills it.
@@ -58,8 +59,9 @@ public:
     // http and https addresses) and records the choice with analytics.
     void didClickPromoterAtIndex(const PromoterRecord& promoter, int index);
 
-    // The catalogue file a key is read from now.
-    static std::filesystem::path catalogueFile(const std::string& appKey);
+    // A key's catalogue by its path relative to the config folder and
+    // assets.
+    static std::filesystem::path catalogueName(const std::string& appKey);
 
 private:
     void requestPage(int offset);

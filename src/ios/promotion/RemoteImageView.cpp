@@ -104,7 +104,10 @@ RemoteImageView::RemoteImageView(UIImagePtr placeholder)
 
 std::vector<fs::path> RemoteImageView::allowedFolders()
 {
-    return { AppFolders::assets() / "promotion", AppFolders::configHome() };
+    std::vector<fs::path> folders { AppFolders::assets() / "promotion" };
+    if (auto config = AppFolders::configHome())
+        folders.push_back(*config);
+    return folders;
 }
 
 void RemoteImageView::setImageURL(const std::string& url)

@@ -74,9 +74,8 @@ TEST_F(ADKBannerViewTest, ABannerThatGetsNothingShowsNothingAndLetsPressesThroug
     auto& app = launch();
     ad_settings_for_tests::useShippedDefaults();
     TempFolder folder;
-    std::string error;
     auto user = folder.write("ads.json", R"({"units": {"empty-unit": "fail"}})");
-    ADKSettings::setCurrent(ADKSettings::load(ad_settings_for_tests::catalogue(), user, error));
+    ADKSettings::setCurrent(ADKSettings::load(ad_settings_for_tests::catalogue(), user).value());
     for (const Case& c : {
              Case { "empty-unit", ADKAdSize::banner(), ADKError::NoFill },
              Case { "", ADKAdSize::banner(), ADKError::NoCreative },

@@ -16,19 +16,19 @@ using Format = ios::ADKSettings::Format;
 
 namespace {
 
-std::optional<ADKSettings> loadWith(const TempFolder& folder, const std::string& userText, std::string& error)
+runtime::Result<ADKSettings> loadWith(const TempFolder& folder, const std::string& userText)
 {
     auto user = folder.write("config/trandle/ads.json", userText);
-    return ADKSettings::load(ad_settings_for_tests::catalogue(), user, error);
+    return ADKSettings::load(ad_settings_for_tests::catalogue(), user);
 }
 
 }
 
 TEST(ADKSettings, ShippedDefaultsFillBothFormatsWithPicturesOfEverySize)
 {
-    std::string error;
-    auto settings = ADKSettings::load(ad_settings_for_tests::catalogue(), {}, error);
-    ASSERT_TRUE(settings) << error;
+    auto loaded = ADKSettings::load(ad_settings_for_tests::catalogue(), {});
+    ASSERT_TRUE(loaded) << loaded.message();
+    const ADKSettings* settings = &loaded.value();
     EXPECT_EQ(settings->houseAds().size(), 3u);
     EXPECT_TRUE(settings->fills(Format::Banner, "unit-a"));
     EXPECT_TRUE(settings->fills(Format::FullScreen, "unit-a"));
@@ -46,9 +46,9 @@ TEST(ADKSettings, ShippedDefaultsFillBothFormatsWithPicturesOfEverySize)
 
 TEST(ADKSettings, TheSameIdentifierAlwaysPicksTheSameGameAndIdentifiersSpreadOverThem)
 {
-    std::string error;
-    auto settings = ADKSettings::load(ad_settings_for_tests::catalogue(), {}, error);
-    ASSERT_TRUE(settings);
+    auto loaded = ADKSettings::load(ad_settings_for_tests::catalogue(), {});
+    ASSERT_TRUE(loaded);
+    const ADKSettings* settings = &loaded.value();
     std::set<std::filesystem::path> games;
     for (int i = 0; i < 30; ++i) {
         std::string unit = "unit-" + std::to_string(i);
@@ -64,9 +64,9 @@ TEST(ADKSettings, TheSameIdentifierAlwaysPicksTheSameGameAndIdentifiersSpreadOve
 TEST(ADKSettings, TheUsersFileFailsAFormatAndAUnitsOwnEntryWins)
 {
     TempFolder folder;
-    std::string error;
-    auto settings = loadWith(folder, R"({"fullScreen": "fail", "units": {"special": "fill", "broken": "fail"}})", error);
-    ASSERT_TRUE(settings) << error;
+    auto loaded = loadWith(folder, R"({"fullScreen": "fail", "units": {"special": "fill", "broken": "fail"}})");
+    ASSERT_TRUE(loaded) << loaded.message();
+    const ADKSettings* settings = &loaded.value();
     EXPECT_TRUE(settings->fills(Format::Banner, "any"));
     EXPECT_FALSE(settings->fills(Format::FullScreen, "any"));
     EXPECT_TRUE(settings->fills(Format::FullScreen, "special"));
@@ -87,19 +87,19 @@ TEST(ADKSettings, ABrokenUsersFileIsNamedWithWhatIsWrong)
         const char* message;
     };
     for (const Case& c : {
-             Case { "{nope", "not valid JSON" },
-             Case { "[1]", "must hold one JSON object" },
-             Case { R"({"banner": "Fill"})", "\"banner\" must be \"fill\" or \"fail\", not \"Fill\"" },
-             Case { R"({"units": {"u": true}})", "unit \"u\" must be \"fill\" or \"fail\", not true" },
-             Case { R"({"units": []})", "\"units\" must map unit identifiers" },
-             Case { R"({"houseAds": ["x"]})", "unknown setting \"houseAds\"" },
-             Case { R"({"fullscreen": "fail"})", "unknown setting \"fullscreen\"" },
+             Case { "{nope", "ads.json: line 1, column 3: not valid JSON" },
+             Case { "[1]", "ads.json: $: should be a JSON object of settings, not an array" },
+             Case { R"({"banner": "Fill"})", "ads.json: $.banner: must be \"fill\" or \"fail\", not \"Fill\"" },
+             Case { R"({"units": {"u": true}})", "ads.json: $.units.u: must be \"fill\" or \"fail\", not true" },
+             Case { R"({"units": {"a b": 1}})", "ads.json: $.units[\"a b\"]: must be \"fill\" or \"fail\", not 1" },
+             Case { R"({"units": []})", "ads.json: $.units: must map unit identifiers to \"fill\" or \"fail\", not an array" },
+             Case { R"({"houseAds": ["x"]})", "ads.json: $.houseAds: unknown setting" },
+             Case { R"({"fullscreen": "fail"})", "ads.json: $.fullscreen: unknown setting" },
          }) {
         TempFolder folder;
-        std::string error;
-        EXPECT_FALSE(loadWith(folder, c.text, error)) << c.text;
-        EXPECT_NE(error.find("ads.json: "), std::string::npos) << error;
-        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " gave " << error;
+        auto loaded = loadWith(folder, c.text);
+        EXPECT_FALSE(loaded) << c.text;
+        EXPECT_NE(loaded.message().find(c.message), std::string::npos) << c.text << " gave " << loaded.message();
     }
 }
 
@@ -107,20 +107,30 @@ TEST(ADKSettings, ACatalogueNamingAPathInsteadOfAGameFolderIsRefused)
 {
     TempFolder folder;
     folder.write("ads/ads.json", R"({"houseAds": ["../../etc"]})");
-    std::string error;
-    EXPECT_FALSE(ADKSettings::load(folder.path() / "ads", {}, error));
-    EXPECT_NE(error.find("no game folder name"), std::string::npos) << error;
+    auto loaded = ADKSettings::load(folder.path() / "ads", {});
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(loaded.message().find("ads.json: $.houseAds[0]: \"../../etc\" is no game folder name"), std::string::npos) << loaded.message();
 }
 
-TEST(ADKSettings, ABrokenUsersFileIsLoggedAndTheDefaultsServe)
+TEST(ADKSettings, ABrokenUsersFileIsSaidOnceAndTheDefaultsServe)
 {
     TempFolder folder;
-    folder.write("config/trandle/ads.json", R"({"banner": 3})");
+    auto user = folder.write("config/trandle/ads.json", R"({"banner": "fail", "fullScreen": 3})");
     setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
     ios::AppFolders::setAssets(std::filesystem::path(TRANDLE_SOURCE_DIR) / "assets");
     ADKSettings::setCurrent(std::nullopt);
     runtime::LogCapture log;
+    // Every load reads the files again; the fault is said at the first.
+    for (int load = 0; load < 3; ++load)
+        EXPECT_TRUE(ADKSettings::current().fills(Format::Banner, "x"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], user.string() + ": $.fullScreen: must be \"fill\" or \"fail\", not 3; using the defaults of "
+                                  + (std::filesystem::path(TRANDLE_SOURCE_DIR) / "assets" / "ads" / "ads.json").string() + " instead");
+
+    // Mended, the file counts; broken again, it is said again.
+    folder.write("config/trandle/ads.json", R"({"banner": "fail"})");
+    EXPECT_FALSE(ADKSettings::current().fills(Format::Banner, "x"));
+    folder.write("config/trandle/ads.json", R"({"banner": "fail", "fullScreen": 3})");
     EXPECT_TRUE(ADKSettings::current().fills(Format::Banner, "x"));
-    EXPECT_TRUE(log.contains("ads.json: \"banner\" must be"));
-    EXPECT_TRUE(log.contains("using the default settings"));
+    EXPECT_EQ(log.lines().size(), 2u);
 }

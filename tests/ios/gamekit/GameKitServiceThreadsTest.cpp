@@ -103,8 +103,8 @@ TEST_F(GameKitServiceThreadsTest, SettingsComeFromTheConfigFolderAndBadValuesKee
         { R"({"localPlayer": "maybe"})", true, Start::SignedIn, "", "localPlayer: should be" },
         { R"({"leaderboardService": false})", true, Start::SignedIn, "", "leaderboardService: should be" },
         { R"({"displayName": 7})", true, Start::SignedIn, "", "displayName: should be a text" },
-        { R"([1, 2])", true, Start::SignedIn, "", "not a JSON object" },
-        { R"({"localPlayer": )", true, Start::SignedIn, "", "not a JSON object" },
+        { R"([1, 2])", true, Start::SignedIn, "", "$: should be a JSON object of settings, not an array; using the defaults of" },
+        { R"({"localPlayer": )", true, Start::SignedIn, "", "line 1, column 17: not valid JSON" },
     };
     std::filesystem::path file = folder.path() / "config" / "trandle" / "gamekit.json";
     for (const auto& c : cases) {

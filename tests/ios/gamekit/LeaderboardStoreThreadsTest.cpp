@@ -82,6 +82,21 @@ TEST(LeaderboardStoreThreadsTest, TheDefaultFileFollowsXdgDataHome)
     EXPECT_EQ(LeaderboardStore::defaultFile(), folder.path() / ".local/share/trandle/leaderboard.sqlite3");
 }
 
+// Without a data folder the store keeps nothing: a report fails with the
+// reason, and nothing is written anywhere.
+TEST(LeaderboardStoreThreadsTest, WithoutADataFolderScoresAreNotKept)
+{
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    ASSERT_TRUE(LeaderboardStore::defaultFile().empty());
+    LeaderboardStore store(LeaderboardStore::defaultFile());
+    runtime::LogCapture log;
+    auto error = reportAndWait(store, score("ann", 10));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->localizedDescription.find("no data folder to keep scores in"), std::string::npos) << error->localizedDescription;
+    EXPECT_TRUE(store.bestPlayers(category, 10).entries.empty());
+}
+
 TEST(LeaderboardStoreThreadsTest, ListsEachPlayersBestScoreRankedWithTiesByEarlierReport)
 {
     TempDataFolder folder;

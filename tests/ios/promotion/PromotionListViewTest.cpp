@@ -7,6 +7,7 @@
 #include "ios/Analytics.h"
 #include "ios/UIDevice.h"
 #include "ios/promotion/PromotionListView.h"
+#include "ios/promotion/RemoteImageView.h"
 #include "runtime/script/Log.h"
 
 #include <fstream>
@@ -128,10 +129,10 @@ TEST_F(PromotionListTest, ABrokenOrMissingCatalogueOrNoNetworkFailsThePageWithOn
         const char* logged;
     };
     const Case cases[] = {
-        { "broken", "aaaaaaaaaaaaaaaaaaaaaaaa", "[{\"title\": ", true, "aaaaaaaaaaaaaaaaaaaaaaaa.json: not valid JSON" },
+        { "broken", "aaaaaaaaaaaaaaaaaaaaaaaa", "[{\"title\": ", true, "aaaaaaaaaaaaaaaaaaaaaaaa.json: line 1, column 12: not valid JSON" },
         { "wrong shape", "bbbbbbbbbbbbbbbbbbbbbbbb", "[{\"title\": \"A\", \"ad_words\": 3, \"icon\": \"i\", \"url\": \"u\"}]", true,
           "bbbbbbbbbbbbbbbbbbbbbbbb.json: $[0].ad_words: expected a text, found number" },
-        { "missing", "cccccccccccccccccccccccc", nullptr, true, "cccccccccccccccccccccccc.json: cannot open the promotion catalogue" },
+        { "missing", "cccccccccccccccccccccccc", nullptr, true, "cccccccccccccccccccccccc.json: does not exist" },
         { "key with a path in it", "../../etc/passwd", nullptr, true, "not a plain name" },
         { "no network", popupKey.c_str(), nullptr, false, "no network" },
     };
@@ -154,6 +155,45 @@ TEST_F(PromotionListTest, ABrokenOrMissingCatalogueOrNoNetworkFailsThePageWithOn
         UIDevice::currentDevice().setNetworkAvailable(true);
         UIApplication::terminate();
     }
+}
+
+// The README's way to change a list: copy a shipped catalogue into the
+// config folder. Its icons, which it does not bring along, still load.
+TEST_F(PromotionListTest, ACopiedCatalogueKeepsItsPictures)
+{
+    launch();
+    std::filesystem::path shipped = std::filesystem::path(TRANDLE_SOURCE_DIR) / "assets" / "promotion";
+    std::filesystem::create_directories(configFolder() / "promotion");
+    std::filesystem::copy_file(shipped / (popupKey + ".json"), configFolder() / "promotion" / (popupKey + ".json"));
+    auto list = makeList();
+    list->requestPromoterDataInBackground();
+    ASSERT_TRUE(pumpUntil([&] { return pages->answers() == 1; }));
+    ASSERT_EQ(pages->loaded.size(), 1u);
+    EXPECT_EQ(pages->loaded[0][0].icon, "file://" + (shipped / "icons/pebblewick-rally.png").lexically_normal().string());
+    auto icon = std::make_shared<RemoteImageView>(UIImage::imageNamed("um_placeholder.png"));
+    icon->setImageURL(pages->loaded[0][0].icon);
+    EXPECT_TRUE(pumpUntil([&] { return icon->isLoaded(); }));
+}
+
+// A broken catalogue of the user's gives way to the shipped one, said once
+// however many pages are read.
+TEST_F(PromotionListTest, ABrokenCopyIsSaidOnceAndTheShippedCatalogueServes)
+{
+    launch();
+    std::filesystem::path copy = configFolder() / "promotion" / (popupKey + ".json");
+    std::filesystem::create_directories(copy);
+    runtime::LogCapture log;
+    auto list = makeList();
+    list->requestPromoterDataInBackground();
+    ASSERT_TRUE(pumpUntil([&] { return pages->answers() == 1; }));
+    list->requestMorePromoterInBackground();
+    ASSERT_TRUE(pumpUntil([&] { return pages->answers() == 2; }));
+    ASSERT_EQ(pages->loaded.size(), 2u);
+    EXPECT_EQ(pages->loaded[0][0].objectForKey("title"), "Pebblewick Rally");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], copy.string() + ": is a folder, not a settings file; using the defaults of "
+                                  + (std::filesystem::path(TRANDLE_SOURCE_DIR) / "assets" / "promotion" / (popupKey + ".json")).string()
+                                  + " instead");
 }
 
 TEST_F(PromotionListTest, AChosenPromoterOpensOnlyWebPagesAndIsRecorded)
