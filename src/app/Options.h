@@ -9,8 +9,9 @@
 
 namespace app {
 
-// The game's own animation file, in the assets folder found from the
-// executable (runtime::assetsRoot), whatever the working folder.
+// The game's own animation file, in the data folder (runtime::assetsRoot:
+// the installed one, or the source tree's assets/), whatever the working
+// folder.
 std::string defaultAnimationFile();
 
 // What the command line asks for. Paths the user gives are read from the

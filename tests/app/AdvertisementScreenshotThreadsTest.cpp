@@ -34,6 +34,7 @@ protected:
     }
 
     // The game on its own animation file on a phone, past its first frames.
+    // Callers wrap it in ASSERT_NO_FATAL_FAILURE.
     void startGame()
     {
         app::Options options;
@@ -70,7 +71,7 @@ protected:
 TEST_F(AdvertisementScreenshotThreadsTest, TheBannerLiesAtTopCentreOverTheStage)
 {
     ad_settings_for_tests::useFullScreenFailing();
-    startGame();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     PixelPicture picture(screenshot("banner-top-centre.png"));
     // The banner spans points 80 to 400 of the top 50, two pixels a point;
     // its "Ad" mark sits in its top left corner.
@@ -81,7 +82,7 @@ TEST_F(AdvertisementScreenshotThreadsTest, TheBannerLiesAtTopCentreOverTheStage)
 TEST_F(AdvertisementScreenshotThreadsTest, TheFullScreenAdCoversTheGameWithItsCloseButton)
 {
     ad_settings_for_tests::useShippedDefaults();
-    startGame();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     // The load has finished; the next frame delivers it.
     ios::Workers::joinAll();
     runtime::HeadlessDriver(session->player()).step(1);

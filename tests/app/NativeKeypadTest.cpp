@@ -49,6 +49,8 @@ const DeviceCase tablet { "tablet", ios::UIUserInterfaceIdiomPad, 128, { 886, 50
 // press events written to the log beside the native half's lines.
 class NativeKeypad : public ::testing::Test {
 protected:
+    // Callers wrap it in ASSERT_NO_FATAL_FAILURE: a game that did not start
+    // ends the test there.
     void start(const DeviceCase& device = phone)
     {
         std::filesystem::create_directories(home.path() / "config" / "trandle");
@@ -116,7 +118,7 @@ class NativeKeypadOnDevice : public NativeKeypad, public ::testing::WithParamInt
 TEST_P(NativeKeypadOnDevice, KeysArePlacedInTheBottomCornersAndShownOnce)
 {
     const DeviceCase& c = GetParam();
-    start(c);
+    ASSERT_NO_FATAL_FAILURE(start(c));
     EXPECT_EQ(ios::UIDevice::currentDevice().userInterfaceIdiom(), c.idiom);
     auto keys = native::VirtualKeyPad::keyList();
     ASSERT_TRUE(keys);
@@ -142,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, NativeKeypadOnDevice, ::testing::Values(phone,
 
 TEST_F(NativeKeypad, APressInsideAKeyReachesTheStageAsAKeyAndNeverAsAPress)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     MyInterface::instance()->showKeyBord();
     LogCapture log;
     auto [x, y] = centre(phone.up, 64);
@@ -172,7 +174,7 @@ TEST_F(NativeKeypad, APressInsideAKeyReachesTheStageAsAKeyAndNeverAsAPress)
 
 TEST_F(NativeKeypad, HidingWhileAKeyIsHeldSendsOneKeyUpAfterTheCallReturns)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     MyInterface::instance()->showKeyBord();
     auto [x, y] = centre(phone.down, 64);
     driver->screenPress(x, y);
@@ -194,7 +196,7 @@ TEST_F(NativeKeypad, WithTheKeypadSwitchOffThereAreNoKeysAndShowingThemIsAnError
     native::GameConfigTable table = native::compiledGameConfig();
     table.useKeyPad = 2;
     native::replaceGameConfigForTesting(table);
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_FALSE(native::VirtualKeyPad::keyList());
     EXPECT_EQ(native::ANExtension::functionNum(), 7u);
     auto context = com::air::nativeas::Bundle::context();
@@ -211,7 +213,7 @@ TEST_F(NativeKeypad, WithTheKeypadSwitchOffThereAreNoKeysAndShowingThemIsAnError
 
 TEST_F(NativeKeypad, WhileAnAlertIsUpNoKeyReachesTheStage)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     MyInterface::instance()->showKeyBord();
     auto alert = std::make_shared<ios::UIAlertView>("Game Center Unavailable", "Player is not signed in",
                                                     std::weak_ptr<ios::UIAlertViewDelegate> {}, "OK");
@@ -240,21 +242,21 @@ TEST_F(NativeKeypad, TheStartUpReadsTheOnlineParametersSavedByTheLastRun)
     std::filesystem::create_directories(data / "config" / "trandle");
     std::ofstream(data / "data" / "trandle" / "online-parameters.json") << R"({"popup_promotion": "on"})";
     std::ofstream(data / "config" / "trandle" / "online-parameters.json") << R"({"popup_promotion": "off"})";
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(ios::Analytics::isStarted());
     EXPECT_EQ(ios::Analytics::getConfigParams("popup_promotion"), "on");
 }
 
 TEST_F(NativeKeypad, AScreenshotShowsTheKeysOverTheStageAndAnAlertOverBoth)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     driver->step(30);
     MyInterface::instance()->showKeyBord();
     auto alert = std::make_shared<ios::UIAlertView>("", "Congratulation! We have reported your score to Game Center!",
                                                     std::weak_ptr<ios::UIAlertViewDelegate> {}, "OK");
     alert->show();
     driver->step(1);
-    std::string path = std::filesystem::current_path() / "native-keypad-over-stage.png";
+    std::string path = home.path() / "native-keypad-over-stage.png";
     auto written = session->renderer().writePng(*session->player().stage(), path, 960, 640);
     ASSERT_TRUE(written) << written.message();
     EXPECT_TRUE(std::filesystem::exists(path));

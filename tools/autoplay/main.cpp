@@ -10,9 +10,9 @@
 // The game's trace lines are dropped unless --trace is given. It plays
 // with the extension's native half, as the shipped game does: where the
 // settings let the full-screen advertisement come up it covers the game
-// and no key reaches it, so the ctests run it with the settings folder
-// tests/support/config/full-screen-ad-fails as XDG_CONFIG_HOME, and in a
-// temporary data folder (tests/app/with_temp_data.sh).
+// and no key reaches it, so the ctests run it in a temporary folder with a
+// copy of tests/support/config/full-screen-ad-fails as XDG_CONFIG_HOME
+// (tests/app/with_temp_home.sh).
 // Exit status 0 when the game ended as asked (won with the last level's
 // score, or lost to a zombie), 1 otherwise.
 

@@ -11,24 +11,23 @@ fs::path executablePath()
     return ec ? fs::path() : self;
 }
 
-fs::path assetsRootFor(const fs::path& executable)
+fs::path assetsRootFor(const fs::path& executable, const fs::path& dataFromBin, const fs::path& sourceAssets)
 {
-    std::error_code ec;
-    fs::path folder = fs::weakly_canonical(executable, ec).parent_path();
-    if (ec)
-        folder = executable.parent_path();
-    for (fs::path at = folder;; at = at.parent_path()) {
-        if (fs::is_directory(at / "assets", ec))
-            return at / "assets";
-        if (at == at.parent_path() || at.empty())
-            break;
+    if (!executable.empty()) {
+        std::error_code ec;
+        fs::path folder = fs::weakly_canonical(executable, ec).parent_path();
+        if (ec)
+            folder = executable.parent_path();
+        fs::path installed = (folder / dataFromBin).lexically_normal();
+        if (fs::is_directory(installed, ec))
+            return installed;
     }
-    return folder / "assets";
+    return sourceAssets;
 }
 
 fs::path assetsRoot()
 {
-    static const fs::path root = assetsRootFor(executablePath());
+    static const fs::path root = assetsRootFor(executablePath(), TRANDLE_DATA_FROM_BIN, TRANDLE_SOURCE_ASSETS);
     return root;
 }
 

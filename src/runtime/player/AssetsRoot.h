@@ -6,12 +6,13 @@ namespace runtime {
 
 // The folder of the files the program finds by itself (the default
 // animation file, bundle images, creatives, catalogues, setting defaults),
-// found from the running executable's location, never from the working
-// folder: the nearest folder named "assets" beside the executable or beside
-// one of its parent folders. In the source tree that is the repository's
-// assets/, for the game (build/src/app/trandle) and the test executables
-// (build/tests/...) alike. When no such folder exists, the "assets" folder
-// beside the executable, so messages still name a path.
+// never found from the working folder:
+// - an installed program reads its data folder at a fixed place beside its
+//   own (TRANDLE_DATA_FROM_BIN, `../share/trandle` from `bin/`), so the
+//   installed tree can be moved as a whole;
+// - a program that was not installed (the game and the test executables in
+//   a build folder, wherever that is) reads the source tree's assets/,
+//   whose path the build gives it (TRANDLE_SOURCE_ASSETS).
 //
 // Paths the user types are not read against this: they resolve against the
 // caller's working folder.
@@ -20,7 +21,11 @@ std::filesystem::path assetsRoot();
 // The running executable's own path, symbolic links resolved.
 std::filesystem::path executablePath();
 
-// The search behind assetsRoot, from a given executable: exposed for tests.
-std::filesystem::path assetsRootFor(const std::filesystem::path& executable);
+// The choice behind assetsRoot, for a given executable: the data folder at
+// `dataFromBin` relative to the executable's folder (links resolved) when
+// it exists, else `sourceAssets`. Exposed for tests.
+std::filesystem::path assetsRootFor(const std::filesystem::path& executable,
+                                    const std::filesystem::path& dataFromBin,
+                                    const std::filesystem::path& sourceAssets);
 
 }

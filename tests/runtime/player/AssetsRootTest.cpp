@@ -1,35 +1,47 @@
 #include "runtime/player/AssetsRoot.h"
 
-#include <gtest/gtest.h>
+#include "support/TempFolder.h"
 
-#include <fstream>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 using runtime::assetsRootFor;
 
-TEST(AssetsRoot, IsTheRepositorysAssetsFolderForTheTestsToo)
+TEST(AssetsRoot, IsTheSourceTreesAssetsFolderForAProgramThatWasNotInstalled)
 {
-    EXPECT_EQ(runtime::assetsRoot(), fs::canonical(TRANDLE_SOURCE_DIR) / "assets");
+    EXPECT_EQ(runtime::assetsRoot(), fs::path(TRANDLE_SOURCE_DIR) / "assets");
     EXPECT_EQ(runtime::executablePath().filename(), "runtime_tests");
 }
 
-TEST(AssetsRoot, IsTheNearestAssetsFolderAboveTheExecutableWhereverTheCallerStands)
+// An installed tree (prefix/bin/trandle, prefix/share/trandle) finds its own
+// data wherever it was moved, through a link to the executable too, and
+// whatever folder the caller stands in; without that data folder the source
+// tree's assets are the answer.
+TEST(AssetsRoot, IsTheDataFolderBesideTheExecutablesFolderWhenThereIsOne)
 {
-    fs::path top = fs::temp_directory_path() / ("assets-root-" + std::to_string(::getpid()));
-    fs::create_directories(top / "game" / "assets");
-    fs::create_directories(top / "game" / "build" / "src" / "app");
-    fs::create_directories(top / "assets");
-    fs::create_directories(top / "loose");
-    std::ofstream(top / "game" / "build" / "src" / "app" / "trandle") << "";
-    // A link to the executable finds the assets of the real file.
-    fs::create_symlink(top / "game" / "build" / "src" / "app" / "trandle", top / "loose" / "trandle");
+    TempFolder top;
+    const fs::path fromBin = "../share/trandle";
+    const fs::path source = top.path() / "checkout" / "assets";
+    top.write("moved/prefix/bin/trandle", "");
+    fs::create_directories(top.path() / "moved/prefix/share/trandle");
+    top.write("build/src/app/trandle", "");
+    fs::create_directories(top.path() / "loose");
+    fs::create_symlink(top.path() / "moved/prefix/bin/trandle", top.path() / "loose/trandle");
+    // The caller's folder has a data folder at the same relative place.
+    fs::create_directories(top.path() / "caller/bin");
+    fs::create_directories(top.path() / "caller/share/trandle");
 
     fs::path cwd = fs::current_path();
-    fs::current_path(top / "loose");
-    EXPECT_EQ(assetsRootFor(top / "game" / "build" / "src" / "app" / "trandle"), top / "game" / "assets");
-    EXPECT_EQ(assetsRootFor(top / "loose" / "trandle"), top / "game" / "assets");
-    EXPECT_EQ(assetsRootFor(top / "loose" / "other"), top / "assets");
+    fs::current_path(top.path() / "caller/bin");
+    const struct {
+        fs::path executable, expected;
+    } cases[] = {
+        { top.path() / "moved/prefix/bin/trandle", top.path() / "moved/prefix/share/trandle" },
+        { top.path() / "loose/trandle", top.path() / "moved/prefix/share/trandle" },
+        { top.path() / "build/src/app/trandle", source },
+        { {}, source },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(assetsRootFor(c.executable, fromBin, source), c.expected) << c.executable;
     fs::current_path(cwd);
-    fs::remove_all(top);
 }
