@@ -23,9 +23,9 @@ runtime::Result<std::unique_ptr<SdlWindowPlatform>> SdlWindowPlatform::open(cons
         return runtime::Failure { "no display to open a window on" };
     // The game draws in software, so SDL is kept from backing the window
     // surface with OpenGL: that would load the GL libraries (tens of
-    // megabytes) only to copy the same pixels once more. SDL decides this
-    // when the video starts; SDL_FRAMEBUFFER_ACCELERATION in the
-    // environment still wins.
+    // megabytes) only to copy the same pixels once more. Set before the
+    // video starts, as older SDLs read it then; SDL_FRAMEBUFFER_ACCELERATION
+    // in the environment still wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A display that is named but gone makes the display libraries print
     // their own lines while SDL tries each driver; the game's one line
@@ -47,8 +47,11 @@ runtime::Result<std::unique_ptr<SdlWindowPlatform>> SdlWindowPlatform::open(cons
         return runtime::Failure { std::string("cannot open a window: ") + SDL_GetError() };
     SDL_SetWindowMinimumSize(platform->m_window, device.width / 4, device.height / 4);
     platform->layout();
+    // A video driver without a window surface of its own (such as SDL2's
+    // Wayland one) offers one only through OpenGL.
     if (!platform->m_windowSurface)
-        return runtime::Failure { std::string("cannot draw in the window: ") + SDL_GetError() };
+        return runtime::Failure { "cannot draw in the window: the " + driver
+            + " video driver has no window surface without OpenGL (SDL_FRAMEBUFFER_ACCELERATION=1 allows it)" };
     platform->m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     platform->m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return platform;
