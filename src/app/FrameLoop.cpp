@@ -5,7 +5,7 @@
 
 namespace app {
 
-FrameLoop::FrameLoop(runtime::Player& player, Platform& platform, const runtime::Renderer& renderer)
+FrameLoop::FrameLoop(runtime::Player& player, Platform& platform, runtime::Renderer& renderer)
     : m_player(player), m_platform(platform), m_renderer(renderer)
 {
     m_player.setRenderCallback([this](runtime::Stage& stage) { m_platform.present(stage, m_renderer); });

@@ -20,7 +20,7 @@ class FrameLoop {
 public:
     // Sets the player's render callback to the platform's present for the
     // loop's life.
-    FrameLoop(runtime::Player& player, Platform& platform, const runtime::Renderer& renderer);
+    FrameLoop(runtime::Player& player, Platform& platform, runtime::Renderer& renderer);
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
@@ -35,7 +35,7 @@ private:
 
     runtime::Player& m_player;
     Platform& m_platform;
-    const runtime::Renderer& m_renderer;
+    runtime::Renderer& m_renderer;
     bool m_pointerSeen = false;
     double m_pointerX = 0;
     double m_pointerY = 0;

@@ -42,9 +42,10 @@ public:
     virtual int screenHeight() const = 0;
     // How many of those pixels make a point of the device screen now.
     virtual double pixelsPerPoint() const { return 1; }
-    // Draws the frame (the stage and its overlay, Renderer::render) and
-    // shows it. Called from the player's render phase.
-    virtual void present(const runtime::Stage& stage, const runtime::Renderer& renderer) = 0;
+    // Draws the frame (the stage and its overlay) and shows it; the
+    // renderer may repaint only what changed since the last frame it drew
+    // (Renderer::renderChanged). Called from the player's render phase.
+    virtual void present(const runtime::Stage& stage, runtime::Renderer& renderer) = 0;
     virtual void setCursor(Cursor cursor) = 0;
     // Lets ms milliseconds pass before the next frame.
     virtual void wait(double ms) = 0;

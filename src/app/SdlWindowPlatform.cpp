@@ -21,6 +21,12 @@ runtime::Result<std::unique_ptr<SdlWindowPlatform>> SdlWindowPlatform::open(cons
     bool chosenDriver = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!chosenDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         return runtime::Failure { "no display to open a window on" };
+    // The game draws in software, so SDL is kept from backing the window
+    // surface with OpenGL: that would load the GL libraries (tens of
+    // megabytes) only to copy the same pixels once more. Set before the
+    // video starts, as older SDLs read it then; SDL_FRAMEBUFFER_ACCELERATION
+    // in the environment still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A display that is named but gone makes the display libraries print
     // their own lines while SDL tries each driver; the game's one line
     // below says what matters.
@@ -39,54 +45,74 @@ runtime::Result<std::unique_ptr<SdlWindowPlatform>> SdlWindowPlatform::open(cons
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!platform->m_window)
         return runtime::Failure { std::string("cannot open a window: ") + SDL_GetError() };
-    platform->m_renderer = SDL_CreateRenderer(platform->m_window, -1, SDL_RENDERER_ACCELERATED);
-    if (!platform->m_renderer)
-        platform->m_renderer = SDL_CreateRenderer(platform->m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!platform->m_renderer)
-        return runtime::Failure { std::string("cannot draw in the window: ") + SDL_GetError() };
     SDL_SetWindowMinimumSize(platform->m_window, device.width / 4, device.height / 4);
+    platform->layout();
+    // A video driver without a window surface of its own (such as SDL2's
+    // Wayland one) offers one only through OpenGL.
+    if (!platform->m_windowSurface)
+        return runtime::Failure { "cannot draw in the window: the " + driver
+            + " video driver has no window surface without OpenGL (SDL_FRAMEBUFFER_ACCELERATION=1 allows it)" };
     platform->m_arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     platform->m_hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    platform->layout();
     return platform;
 }
 
 SdlWindowPlatform::~SdlWindowPlatform()
 {
-    if (m_surface)
-        cairo_surface_destroy(m_surface);
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
+    releaseSurfaces();
     if (m_hand)
         SDL_FreeCursor(m_hand);
     if (m_arrow)
         SDL_FreeCursor(m_arrow);
-    if (m_renderer)
-        SDL_DestroyRenderer(m_renderer);
     if (m_window)
         SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindowPlatform::layout()
+void SdlWindowPlatform::releaseSurfaces()
 {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    if (width == m_drawableWidth && height == m_drawableHeight && m_surface)
-        return;
-    m_drawableWidth = width;
-    m_drawableHeight = height;
-    m_screen = screenInWindow(m_device.width, m_device.height, width, height);
-
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
+    if (m_frame)
+        SDL_FreeSurface(m_frame);
+    m_frame = nullptr;
     if (m_surface)
         cairo_surface_destroy(m_surface);
-    // Cairo's ARGB32 is a native-endian 32-bit word, which SDL calls
-    // ARGB8888; the surface goes to the texture without conversion.
-    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-        std::max(m_screen.width, 1), std::max(m_screen.height, 1));
-    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(m_screen.width, 1), std::max(m_screen.height, 1));
+    m_surface = nullptr;
+}
+
+void SdlWindowPlatform::layout()
+{
+    if (!m_windowSurfaceLost)
+        return;
+    releaseSurfaces();
+    m_windowSurface = SDL_GetWindowSurface(m_window);
+    if (!m_windowSurface)
+        return;
+    m_windowSurfaceLost = false;
+    m_surfaceFresh = true;
+    m_showAll = true;
+    m_drawableWidth = m_windowSurface->w;
+    m_drawableHeight = m_windowSurface->h;
+    m_screen = screenInWindow(m_device.width, m_device.height, m_drawableWidth, m_drawableHeight);
+    // The bars beside the screen stay black; the screen is drawn over.
+    SDL_FillRect(m_windowSurface, nullptr, SDL_MapRGB(m_windowSurface->format, 0, 0, 0));
+    if (m_screen.width <= 0 || m_screen.height <= 0)
+        return;
+
+    // Cairo's RGB24 and ARGB32 are native-endian 32-bit words, which SDL
+    // calls RGB888 and ARGB8888: then cairo draws in the window surface
+    // itself. Any other format (a 16-bit display, another channel order)
+    // gets a drawing of its own that SDL converts as it copies.
+    Uint32 format = m_windowSurface->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        auto* pixels = static_cast<unsigned char*>(m_windowSurface->pixels);
+        m_surface = cairo_image_surface_create_for_data(pixels + m_screen.y * m_windowSurface->pitch + m_screen.x * 4,
+            format == SDL_PIXELFORMAT_RGB888 ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+            m_screen.width, m_screen.height, m_windowSurface->pitch);
+        return;
+    }
+    m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_screen.width, m_screen.height);
+    m_frame = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(m_surface), m_screen.width, m_screen.height, 32,
+        cairo_image_surface_get_stride(m_surface), SDL_PIXELFORMAT_RGB888);
 }
 
 void SdlWindowPlatform::toScreen(int windowX, int windowY, double& x, double& y) const
@@ -144,6 +170,12 @@ void SdlWindowPlatform::pollEvents(std::vector<PlatformEvent>& events)
             out.kind = e.type == SDL_KEYDOWN ? PlatformEvent::Kind::KeyDown : PlatformEvent::Kind::KeyUp;
             break;
         case SDL_WINDOWEVENT:
+            // A new size drops the window surface; uncovered parts of the
+            // window need its pixels again.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                m_windowSurfaceLost = true;
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                m_showAll = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 out.kind = PlatformEvent::Kind::FocusGained;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -156,22 +188,56 @@ void SdlWindowPlatform::pollEvents(std::vector<PlatformEvent>& events)
         }
         events.push_back(out);
     }
+    // The screen's size is asked for before the frame is drawn.
+    layout();
 }
 
-void SdlWindowPlatform::present(const runtime::Stage& stage, const runtime::Renderer& renderer)
+void SdlWindowPlatform::present(const runtime::Stage& stage, runtime::Renderer& renderer)
 {
     layout();
+    if (!m_surface || cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS)
+        return;
     cairo_t* cr = cairo_create(m_surface);
-    renderer.render(stage, cr, m_screen.width, m_screen.height);
+    // The renderer repaints only what changed since the frame it drew last,
+    // which a new window surface no longer holds. At a new size it repaints
+    // everything anyway; at the same size the whole frame is drawn first.
+    if (m_surfaceFresh && m_screen.width == m_drawnWidth && m_screen.height == m_drawnHeight)
+        renderer.render(stage, cr, m_screen.width, m_screen.height);
+    std::vector<runtime::PixelRect> changed = renderer.renderChanged(stage, cr, m_screen.width, m_screen.height);
     cairo_destroy(cr);
     cairo_surface_flush(m_surface);
-    SDL_UpdateTexture(m_texture, nullptr, cairo_image_surface_get_data(m_surface), cairo_image_surface_get_stride(m_surface));
+    m_surfaceFresh = false;
+    m_drawnWidth = m_screen.width;
+    m_drawnHeight = m_screen.height;
+    if (m_showAll)
+        changed = { runtime::PixelRect { 0, 0, m_screen.width, m_screen.height } };
+    show(changed);
+}
 
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    SDL_Rect target { m_screen.x, m_screen.y, m_screen.width, m_screen.height };
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
-    SDL_RenderPresent(m_renderer);
+void SdlWindowPlatform::show(const std::vector<runtime::PixelRect>& changed)
+{
+    if (changed.empty())
+        return;
+    SDL_Rect screen { m_screen.x, m_screen.y, m_screen.width, m_screen.height };
+    std::vector<SDL_Rect> rects;
+    rects.reserve(changed.size());
+    for (const runtime::PixelRect& r : changed) {
+        SDL_Rect inWindow { m_screen.x + r.x, m_screen.y + r.y, r.width, r.height };
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&inWindow, &screen, &shown))
+            continue;
+        if (m_frame) {
+            SDL_Rect source { shown.x - m_screen.x, shown.y - m_screen.y, shown.w, shown.h };
+            SDL_BlitSurface(m_frame, &source, m_windowSurface, &shown);
+        }
+        rects.push_back(shown);
+    }
+    // Once the whole window is sent, the bars go with it.
+    if (m_showAll)
+        SDL_UpdateWindowSurface(m_window);
+    else if (!rects.empty())
+        SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
+    m_showAll = false;
 }
 
 void SdlWindowPlatform::setCursor(Cursor cursor)

@@ -37,7 +37,7 @@ public:
     }
     int screenWidth() const override { return 400; }
     int screenHeight() const override { return 400; }
-    void present(const Stage&, const Renderer&) override { ++presented; }
+    void present(const Stage&, Renderer&) override { ++presented; }
     void setCursor(Cursor cursor) override { cursors.push_back(cursor); }
     void wait(double ms) override { Clock::instance().advance(ms); }
 };
