@@ -21,13 +21,13 @@ using namespace runtime;
 
 namespace {
 
-const std::string fixture = TRANDLE_SOURCE_DIR "/tests/runtime/anim/fixture/fixture.anim.json";
+const std::string fixtureFile = TRANDLE_SOURCE_DIR "/tests/runtime/anim/fixture/fixture.anim.json";
 
 Options optionsFor(Options::Mode mode)
 {
     Options options;
     options.mode = mode;
-    options.anim = fixture;
+    options.anim = fixtureFile;
     return options;
 }
 

@@ -13,11 +13,11 @@ using Op = PathCommand::Op;
 
 // Anything larger than this in path data is a mistake in the file rather
 // than artwork, and keeps the arithmetic below far from overflow.
-constexpr double kMaxCoordinate = 1e7;
+constexpr double kMaxPathCoordinate = 1e7;
 
-class Reader {
+class PathReader {
 public:
-    explicit Reader(std::string_view data) : m_data(data) { }
+    explicit PathReader(std::string_view data) : m_data(data) { }
 
     size_t offset() const { return m_pos; }
     bool atEnd()
@@ -88,7 +88,7 @@ public:
         }
         double value = 0;
         auto [ptr, ec] = std::from_chars(m_data.data() + mantissa, m_data.data() + end, value);
-        if (ec != std::errc() || ptr != m_data.data() + end || !std::isfinite(value) || std::fabs(value) > kMaxCoordinate) {
+        if (ec != std::errc() || ptr != m_data.data() + end || !std::isfinite(value) || std::fabs(value) > kMaxPathCoordinate) {
             m_pos = start;
             return std::nullopt;
         }
@@ -218,7 +218,7 @@ SvgPath::Result SvgPath::parse(std::string_view data, size_t maxSegments)
 {
     Result result;
     auto& out = result.commands;
-    Reader in(data);
+    PathReader in(data);
     auto fail = [&](std::string what, size_t offset) {
         result.commands.clear();
         result.error = std::move(what);

@@ -26,9 +26,9 @@ using gamekit_test::TempDataFolder;
 
 namespace {
 
-constexpr const char* category = "com.Kestrune.Trandle";
+constexpr const char* leaderboardId = "com.Kestrune.Trandle";
 
-ScoreReport score(std::string player, int64_t value, std::string cat = category)
+ScoreReport score(std::string player, int64_t value, std::string cat = leaderboardId)
 {
     return { std::move(cat), player, player, value };
 }
@@ -94,7 +94,7 @@ TEST(LeaderboardStoreThreadsTest, WithoutADataFolderScoresAreNotKept)
     auto error = reportAndWait(store, score("ann", 10));
     ASSERT_TRUE(error);
     EXPECT_NE(error->localizedDescription.find("no data folder to keep scores in"), std::string::npos) << error->localizedDescription;
-    EXPECT_TRUE(store.bestPlayers(category, 10).entries.empty());
+    EXPECT_TRUE(store.bestPlayers(leaderboardId, 10).entries.empty());
 }
 
 TEST(LeaderboardStoreThreadsTest, ListsEachPlayersBestScoreRankedWithTiesByEarlierReport)
@@ -112,7 +112,7 @@ TEST(LeaderboardStoreThreadsTest, ListsEachPlayersBestScoreRankedWithTiesByEarli
     }
     // A new store on the same file: the scores outlived the first.
     LeaderboardStore store(folder.store());
-    auto listing = store.bestPlayers(category);
+    auto listing = store.bestPlayers(leaderboardId);
     ASSERT_EQ(listing.error, "");
     struct Row {
         int rank;
@@ -140,7 +140,7 @@ TEST(LeaderboardStoreThreadsTest, ListsTheBestHundredPlayers)
     for (int i = 0; i < 105; ++i)
         store.report(score("p" + std::to_string(i), i), nullptr);
     store.waitUntilIdle();
-    auto listing = store.bestPlayers(category);
+    auto listing = store.bestPlayers(leaderboardId);
     ASSERT_EQ(listing.entries.size(), 100u);
     EXPECT_EQ(listing.entries.front().value, 104);
     EXPECT_EQ(listing.entries.back().value, 5);
@@ -153,7 +153,7 @@ TEST(LeaderboardStoreThreadsTest, AStoreNotMadeYetListsNothing)
     LeaderboardStore reader(folder.path() / "elsewhere" / "none.sqlite3");
     reader.waitUntilIdle();
     std::filesystem::remove(folder.path() / "elsewhere" / "none.sqlite3");
-    auto listing = reader.bestPlayers(category);
+    auto listing = reader.bestPlayers(leaderboardId);
     EXPECT_EQ(listing.error, "");
     EXPECT_TRUE(listing.entries.empty());
 }
@@ -261,7 +261,7 @@ TEST(LeaderboardStoreThreadsTest, ADamagedStoreIsMovedAsideAndAFreshOneStarts)
         {
             LeaderboardStore store(folder.store());
             ASSERT_EQ(reportAndWait(store, score("ann", 77)), nullptr);
-            auto listing = store.bestPlayers(category);
+            auto listing = store.bestPlayers(leaderboardId);
             ASSERT_EQ(listing.entries.size(), 1u);
             EXPECT_EQ(listing.entries[0].value, 77);
         }

@@ -29,7 +29,7 @@ std::vector<DisplayObject*> childList(const DisplayObjectContainer& container)
     return list;
 }
 
-void expectRect(const Rect& r, double x, double y, double width, double height)
+void expectBounds(const Rect& r, double x, double y, double width, double height)
 {
     EXPECT_NEAR(r.x, x, 1e-9);
     EXPECT_NEAR(r.y, y, 1e-9);
@@ -176,9 +176,9 @@ TEST(DisplayList, BoundsFollowNestedTransformsIntoStageSpace)
     outer->setScaleY(2);
     shape->setX(10);
     shape->setY(10);
-    expectRect(shape->getBounds(), 120, 70, 20, 10);
-    expectRect(shape->getBounds(outer.get()), 10, 10, 10, 5);
-    expectRect(outer->getBounds(), 120, 70, 20, 10);
+    expectBounds(shape->getBounds(), 120, 70, 20, 10);
+    expectBounds(shape->getBounds(outer.get()), 10, 10, 10, 5);
+    expectBounds(outer->getBounds(), 120, 70, 20, 10);
     EXPECT_DOUBLE_EQ(outer->getProperty("width").toNumber(), 20);
 
     // A turn inside an opposite turn leaves the box as tight as the shape.
@@ -188,7 +188,7 @@ TEST(DisplayList, BoundsFollowNestedTransformsIntoStageSpace)
     shape->setRotation(-45);
     shape->setX(0);
     shape->setY(0);
-    expectRect(outer->getBounds(), 100, 50, 10, 5);
+    expectBounds(outer->getBounds(), 100, 50, 10, 5);
 }
 
 TEST(DisplayList, HitTestObjectComparesStageBoxesAcrossParents)
@@ -271,11 +271,11 @@ TEST(DisplayList, ButtonBoxIsItsShownState)
     down->setX(-5);
     button->setStates(up, nullptr, down, box(30, 10));
     button->setX(100);
-    expectRect(button->getBounds(), 100, 0, 30, 10);
+    expectBounds(button->getBounds(), 100, 0, 30, 10);
     button->setState(SimpleButton::State::Down);
-    expectRect(button->getBounds(), 95, 0, 40, 20);
+    expectBounds(button->getBounds(), 95, 0, 40, 20);
     button->setState(SimpleButton::State::Over);
-    expectRect(button->getBounds(), 100, 0, 30, 10);
+    expectBounds(button->getBounds(), 100, 0, 30, 10);
     EXPECT_TRUE(button->hitTestPoint(129, 9, false));
     EXPECT_FALSE(button->hitTestPoint(131, 5, false));
 }

@@ -6,7 +6,7 @@
 using namespace runtime;
 
 namespace {
-struct Counter : Object {
+struct SummingObject : Object {
     int total = 0;
     void add(int32_t n) { total += n; }
     Value sum(std::span<const Value> args)
@@ -74,12 +74,12 @@ TEST(Function, ApplyArgumentsSurviveTheCalleeChangingTheArray)
 
 TEST(Function, MethodClosuresOfOneObjectAndMethodAreTheSameListener)
 {
-    auto counter = std::make_shared<Counter>();
-    auto other = std::make_shared<Counter>();
-    auto add = method<&Counter::add>(counter);
-    EXPECT_TRUE(add->sameAs(*method<&Counter::add>(counter)));
-    EXPECT_FALSE(add->sameAs(*method<&Counter::add>(other)));
-    EXPECT_FALSE(add->sameAs(*method<&Counter::sum>(counter)));
+    auto counter = std::make_shared<SummingObject>();
+    auto other = std::make_shared<SummingObject>();
+    auto add = method<&SummingObject::add>(counter);
+    EXPECT_TRUE(add->sameAs(*method<&SummingObject::add>(counter)));
+    EXPECT_FALSE(add->sameAs(*method<&SummingObject::add>(other)));
+    EXPECT_FALSE(add->sameAs(*method<&SummingObject::sum>(counter)));
     auto noop = [] { };
     EXPECT_FALSE(closure(noop)->sameAs(*closure(noop)));
 
@@ -87,13 +87,13 @@ TEST(Function, MethodClosuresOfOneObjectAndMethodAreTheSameListener)
     add->call(Value(), { "7.9" }); // converted to int: 7
     add->call(Value());           // a missing argument reads as undefined: 0
     EXPECT_EQ(counter->total, 12);
-    EXPECT_EQ(method<&Counter::sum>(counter)->apply(Value(), Array::of({ 1, 2.5 })).toNumber(), 3.5);
+    EXPECT_EQ(method<&SummingObject::sum>(counter)->apply(Value(), Array::of({ 1, 2.5 })).toNumber(), 3.5);
 }
 
 TEST(Function, WeakenedMethodDoesNotKeepItsObject)
 {
-    auto counter = std::make_shared<Counter>();
-    auto weak = method<&Counter::add>(counter)->weakened();
+    auto counter = std::make_shared<SummingObject>();
+    auto weak = method<&SummingObject::add>(counter)->weakened();
     weak->call(Value(), { 2 });
     EXPECT_EQ(counter->total, 2);
     EXPECT_TRUE(weak->alive());
@@ -105,8 +105,8 @@ TEST(Function, WeakenedMethodDoesNotKeepItsObject)
 TEST(Function, AWrongArgumentTypeIsATypeError)
 {
     int calls = 0;
-    auto f = closure([&](Counter&) { ++calls; });
+    auto f = closure([&](SummingObject&) { ++calls; });
     EXPECT_THROW(f->call(Value(), { std::make_shared<Object>() }), TypeError);
-    f->call(Value(), { std::make_shared<Counter>() });
+    f->call(Value(), { std::make_shared<SummingObject>() });
     EXPECT_EQ(calls, 1);
 }
