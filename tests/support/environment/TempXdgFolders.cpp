@@ -53,7 +53,7 @@ class EachTestStartsInTheFolders : public ::testing::EmptyTestEventListener {
     }
 };
 
-[[maybe_unused]] ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new TempXdgFolders);
+[[maybe_unused]] ::testing::Environment* const tempXdgFoldersEnvironment = ::testing::AddGlobalTestEnvironment(new TempXdgFolders);
 [[maybe_unused]] const bool listening = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new EachTestStartsInTheFolders);
     return true;
