@@ -34,14 +34,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The benchmark's own folder for the files it makes, removed at exit.
+struct BenchFolder {
+    fs::path path = fs::temp_directory_path() / ("trandle-loader-bench-" + std::to_string(::getpid()));
+    BenchFolder() { fs::create_directories(path); }
+    ~BenchFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& benchFolder()
+{
+    static BenchFolder folder;
+    return folder.path;
+}
+
 fs::path fileWithSymbols(int64_t count)
 {
     static std::map<int64_t, fs::path> made;
     if (auto found = made.find(count); found != made.end())
         return found->second;
-    fs::path folder = fs::temp_directory_path() / ("trandle-loader-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::path file = folder / ("symbols-" + std::to_string(count) + ".anim.json");
+    fs::path file = benchFolder() / ("symbols-" + std::to_string(count) + ".anim.json");
     std::ofstream out(file);
     out << R"({"format":"trandle-animation","version":1,)"
         << R"("stage":{"width":800,"height":480,"frameRate":24},"document":"main","symbols":{)"
@@ -145,7 +160,7 @@ BENCHMARK(BM_LoadMemory)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations
 // 2,000,000 segments in all; 10,000 instances on the document's frame.
 fs::path fileAtEveryLimit()
 {
-    fs::path file = fs::temp_directory_path() / ("trandle-loader-limits-" + std::to_string(::getpid()) + ".anim.json");
+    fs::path file = benchFolder() / "limits.anim.json";
     std::ofstream out(file);
     out << R"({"format":"trandle-animation","version":1,)"
         << R"("stage":{"width":800,"height":480,"frameRate":24},"document":"main","symbols":{)"
