@@ -8,9 +8,14 @@
 // and the reader do a fixed amount of work per byte, but past some tens of
 // MB of parsed document the memory system itself (page faults, address
 // translation) costs more per byte; transparent huge pages
-// (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) take much of that away. BM_LoadAtEveryLimit loads a file at
-// every limit of the format at once and reports the process's peak memory
-// (run it alone, with --benchmark_filter, for a meaningful peak).
+// (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) take much of that away.
+// BM_LoadMemory reports the most heap memory live while loading, above
+// what was live before, as a multiple of the file's size, beside what the
+// loaded file keeps. BM_LoadAtEveryLimit loads a file at every limit of the
+// format at once and reports the process's peak memory (run it alone, with
+// --benchmark_filter, for a meaningful peak).
+
+#include "AllocationCounter.h"
 
 #include "runtime/anim/AnimationLoader.h"
 
@@ -29,14 +34,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The benchmark's own folder for the files it makes, removed at exit.
+struct BenchFolder {
+    fs::path path = fs::temp_directory_path() / ("trandle-loader-bench-" + std::to_string(::getpid()));
+    BenchFolder() { fs::create_directories(path); }
+    ~BenchFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& benchFolder()
+{
+    static BenchFolder folder;
+    return folder.path;
+}
+
 fs::path fileWithSymbols(int64_t count)
 {
     static std::map<int64_t, fs::path> made;
     if (auto found = made.find(count); found != made.end())
         return found->second;
-    fs::path folder = fs::temp_directory_path() / ("trandle-loader-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::path file = folder / ("symbols-" + std::to_string(count) + ".anim.json");
+    fs::path file = benchFolder() / ("symbols-" + std::to_string(count) + ".anim.json");
     std::ofstream out(file);
     out << R"({"format":"trandle-animation","version":1,)"
         << R"("stage":{"width":800,"height":480,"frameRate":24},"document":"main","symbols":{)"
@@ -107,14 +127,40 @@ void BM_Load(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(file)));
     // How many times longer loading takes than reading the bytes alone.
     state.counters["x_read"] = total / static_cast<double>(state.iterations()) / read;
+    state.counters["us_per_symbol"] = total / static_cast<double>(state.iterations()) / static_cast<double>(state.range(0)) * 1e6;
 }
 BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadMemory(benchmark::State& state)
+{
+    fs::path file = fileWithSymbols(state.range(0));
+    auto size = static_cast<double>(fs::file_size(file));
+    double peak = 0, kept = 0;
+    for (auto _ : state) {
+        int64_t before = bench::heapBytes();
+        bench::resetHeapPeak();
+        auto loaded = runtime::anim::AnimationLoader::load(file);
+        if (!loaded) {
+            state.SkipWithError(loaded.message().c_str());
+            return;
+        }
+        peak = static_cast<double>(bench::heapPeak() - before);
+        kept = static_cast<double>(bench::heapBytes() - before);
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.counters["file_MiB"] = size / (1024 * 1024);
+    // The most heap live while loading, above what was live before, per
+    // byte of the file; and the same for what the loaded file keeps.
+    state.counters["peak_x_file"] = peak / size;
+    state.counters["kept_x_file"] = kept / size;
+}
+BENCHMARK(BM_LoadMemory)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 100,000 symbols; 19 paths of 100,000 segments and 99,980 of one, close to
 // 2,000,000 segments in all; 10,000 instances on the document's frame.
 fs::path fileAtEveryLimit()
 {
-    fs::path file = fs::temp_directory_path() / ("trandle-loader-limits-" + std::to_string(::getpid()) + ".anim.json");
+    fs::path file = benchFolder() / "limits.anim.json";
     std::ofstream out(file);
     out << R"({"format":"trandle-animation","version":1,)"
         << R"("stage":{"width":800,"height":480,"frameRate":24},"document":"main","symbols":{)"

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace runtime::anim {
@@ -89,9 +92,9 @@ std::string indexPath(const std::string& parent, size_t index)
     return parent + "[" + std::to_string(index) + "]";
 }
 
-std::string typeName(const Json& v)
+std::string typeName(Json::value_t type)
 {
-    switch (v.type()) {
+    switch (type) {
     case Json::value_t::object: return "an object";
     case Json::value_t::array: return "an array";
     case Json::value_t::string: return "a string";
@@ -100,6 +103,11 @@ std::string typeName(const Json& v)
     case Json::value_t::number_float: return "a number with a fraction";
     default: return "a number";
     }
+}
+
+std::string typeName(const Json& v)
+{
+    return typeName(v.type());
 }
 
 std::string join(std::initializer_list<std::string_view> words)
@@ -250,111 +258,6 @@ Point point(const Json& v, const std::string& path)
              number(v[1], indexPath(path, 1), -kMaxCoordinate, kMaxCoordinate) };
 }
 
-// Builds the document from the parser's events and refuses a key given
-// twice in one object: the JSON library would silently keep the last one,
-// and a duplicated symbol or label is almost always a mistake. Each event
-// costs time independent of what came before, so reading stays linear in
-// the file's size.
-class DocumentBuilder final : public nlohmann::json_sax<Json> {
-public:
-    static constexpr size_t maxDepth = 256;
-
-    Json& document() { return m_document; }
-    // The parser's own message for a syntax error or a number out of range,
-    // once parsing has stopped on one.
-    const std::string& syntaxError() const { return m_syntaxError; }
-
-    bool null() override { return add(Json(nullptr)); }
-    bool boolean(bool value) override { return add(Json(value)); }
-    bool number_integer(number_integer_t value) override { return add(Json(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return add(Json(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return add(Json(value)); }
-    bool string(string_t& value) override { return add(Json(std::move(value))); }
-    bool binary(binary_t& value) override { return add(Json::binary(std::move(value))); }
-
-    bool start_object(std::size_t) override { return open(Json::object(), true); }
-    bool start_array(std::size_t) override { return open(Json::array(), false); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
-
-    bool key(string_t& key) override
-    {
-        Level& top = m_stack.back();
-        if (top.container->contains(key))
-            fail(keyPath(top.path, key), "the key " + quote(key) + " appears twice");
-        top.key = std::move(key);
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
-    {
-        m_syntaxError = error.what();
-        return false;
-    }
-
-private:
-    struct Level {
-        Json* container;
-        bool object;
-        std::string key;
-        size_t index;
-        std::string path;
-    };
-
-    // Puts a value where the parser is and returns where it now lives.
-    Json* place(Json value)
-    {
-        if (m_stack.empty()) {
-            m_document = std::move(value);
-            return &m_document;
-        }
-        Level& top = m_stack.back();
-        if (top.object)
-            return &((*top.container)[top.key] = std::move(value));
-        ++top.index;
-        top.container->push_back(std::move(value));
-        return &top.container->back();
-    }
-
-    bool add(Json value)
-    {
-        place(std::move(value));
-        return true;
-    }
-
-    bool open(Json container, bool object)
-    {
-        // The format nests a few levels deep; far deeper input is not an
-        // animation file, and its paths would take memory without end.
-        std::string path = childPath();
-        if (m_stack.size() >= maxDepth)
-            fail(path, "the JSON nests more than " + std::to_string(maxDepth) + " levels deep");
-        // A container's place in its parent stays put while it is open:
-        // its parent gains no other member until it closes.
-        Json* placed = place(std::move(container));
-        m_stack.push_back({ placed, object, {}, 0, std::move(path) });
-        return true;
-    }
-
-    bool close()
-    {
-        m_stack.pop_back();
-        return true;
-    }
-
-    std::string childPath() const
-    {
-        if (m_stack.empty())
-            return "$";
-        const Level& top = m_stack.back();
-        return top.object ? keyPath(top.path, top.key) : indexPath(top.path, top.index);
-    }
-
-    Json m_document;
-    std::vector<Level> m_stack;
-    std::string m_syntaxError;
-};
-
 const char* kindName(Kind kind)
 {
     switch (kind) {
@@ -367,6 +270,293 @@ const char* kindName(Kind kind)
     }
     return "?";
 }
+
+std::optional<Kind> kindNamed(std::string_view name)
+{
+    for (Kind k : { Kind::MovieClip, Kind::Shape, Kind::Text, Kind::Button, Kind::Bitmap, Kind::Sound }) {
+        if (name == kindName(k))
+            return k;
+    }
+    return std::nullopt;
+}
+
+// An iterator over the text for the parser that leaves behind how far it
+// has read, so that a handler of the parser's events can tell where in the
+// text a value starts and ends. The parser reads no further than the
+// bracket that opens or closes an object before it reports that event.
+class TextCursor {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TextCursor(const char* at, const char** reached)
+        : m_at(at)
+        , m_reached(reached)
+    {
+    }
+
+    reference operator*() const { return *m_at; }
+    TextCursor& operator++()
+    {
+        *m_reached = ++m_at;
+        return *this;
+    }
+    TextCursor operator++(int)
+    {
+        TextCursor before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TextCursor& other) const { return m_at == other.m_at; }
+
+private:
+    const char* m_at;
+    const char** m_reached;
+};
+
+// What the first pass over the text keeps of one symbol: the type of its
+// body and, for an object, where the body's text lies and its kind. Every
+// symbol's kind is known before the first symbol is read, so references
+// may point forward, and each body is parsed again on its own when its
+// symbol is read.
+struct SymbolSource {
+    Json::value_t type = Json::value_t::null;
+    size_t begin = 0;
+    size_t end = 0;
+    bool hasKind = false;
+    std::optional<Kind> kind; // a kind this player knows
+    Json otherKind;           // any other "kind"; containers are left empty
+};
+
+using SymbolSources = std::map<std::string, SymbolSource, std::less<>>;
+
+// The keys met so far in an object that is checked but not built. The
+// format's objects hold a handful of keys, looked up in a short list; a
+// large object moves them to a tree, so that no object makes the check
+// quadratic.
+class KeySet {
+public:
+    // False when the key is there already.
+    bool insert(const std::string& key)
+    {
+        if (m_tree.empty()) {
+            if (std::find(m_list.begin(), m_list.end(), key) != m_list.end())
+                return false;
+            if (m_list.size() < 16) {
+                m_list.push_back(key);
+                return true;
+            }
+            m_tree.insert(std::make_move_iterator(m_list.begin()), std::make_move_iterator(m_list.end()));
+            m_list.clear();
+        }
+        return m_tree.insert(key).second;
+    }
+
+private:
+    std::vector<std::string> m_list;
+    std::set<std::string, std::less<>> m_tree;
+};
+
+// Reads the parser's events in one pass over the text. It builds the
+// document apart from the bodies of the symbols, which it checks and
+// indexes but does not build: the reader parses each body again when it
+// reads that symbol and drops it afterwards, so the whole document never
+// lies in memory at once. It refuses a key given twice in one object: the
+// JSON library would silently keep the last one, and a duplicated symbol or
+// label is almost always a mistake. Each event costs time independent of
+// what came before, so reading stays linear in the file's size.
+class DocumentScanner final : public nlohmann::json_sax<Json> {
+public:
+    static constexpr size_t maxDepth = 256;
+
+    // False when the text is not JSON; syntaxError() tells why.
+    bool scan(std::string_view text)
+    {
+        m_text = text.data();
+        m_reached = m_text;
+        TextCursor first(text.data(), &m_reached);
+        TextCursor last(text.data() + text.size(), &m_reached);
+        return Json::sax_parse(first, last, this);
+    }
+
+    // The document without the symbols' bodies: "$.symbols", when it is an
+    // object, stays empty here and its members are in symbols().
+    Json& document() { return m_document; }
+    SymbolSources& symbols() { return m_symbols; }
+    // The parser's own message for a syntax error or a number out of range,
+    // once parsing has stopped on one.
+    const std::string& syntaxError() const { return m_syntaxError; }
+
+    bool null() override { return value(Json::value_t::null, [] { return Json(nullptr); }); }
+    bool boolean(bool v) override { return value(Json::value_t::boolean, [&] { return Json(v); }); }
+    bool number_integer(number_integer_t v) override { return value(Json::value_t::number_integer, [&] { return Json(v); }); }
+    bool number_unsigned(number_unsigned_t v) override { return value(Json::value_t::number_unsigned, [&] { return Json(v); }); }
+    bool number_float(number_float_t v, const string_t&) override { return value(Json::value_t::number_float, [&] { return Json(v); }); }
+    bool string(string_t& v) override { return value(Json::value_t::string, [&] { return Json(std::move(v)); }); }
+    bool binary(binary_t& v) override { return value(Json::value_t::binary, [&] { return Json::binary(std::move(v)); }); }
+
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& key) override
+    {
+        Level& top = m_stack.back();
+        bool added = true;
+        switch (top.role) {
+        case Role::Built:
+            added = !top.container->contains(key);
+            break;
+        case Role::Symbols: {
+            auto [at, fresh] = m_symbols.try_emplace(key);
+            added = fresh;
+            m_symbol = &at->second;
+            break;
+        }
+        case Role::Body:
+        case Role::Skipped:
+            added = top.keys.insert(key);
+            break;
+        }
+        if (!added)
+            fail(keyPath(top.path, key), "the key " + quote(key) + " appears twice");
+        top.key = std::move(key);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        m_syntaxError = error.what();
+        return false;
+    }
+
+private:
+    enum class Role {
+        Built,   // a container of the document
+        Symbols, // "$.symbols": its members are indexed, not built
+        Body,    // a symbol's body: checked, its kind kept
+        Skipped, // inside a body, or a member of "$.symbols" that is no object: only checked
+    };
+
+    struct Level {
+        Json* container; // where it is built; null unless Built
+        bool object;
+        Role role;
+        std::string key;
+        size_t index;
+        std::string path;
+        KeySet keys; // of an object not built
+    };
+
+    bool building() const { return m_stack.empty() || m_stack.back().role == Role::Built; }
+
+    size_t reachedOffset() const { return static_cast<size_t>(m_reached - m_text); }
+
+    // Puts a value where the parser is and returns where it now lives.
+    Json* place(Json v)
+    {
+        if (m_stack.empty()) {
+            m_document = std::move(v);
+            return &m_document;
+        }
+        Level& top = m_stack.back();
+        if (top.object)
+            return &((*top.container)[top.key] = std::move(v));
+        ++top.index;
+        top.container->push_back(std::move(v));
+        return &top.container->back();
+    }
+
+    // A value that is not built is only seen: as a member of "$.symbols"
+    // for its type, as a body's "kind" for the kind.
+    template<typename Make>
+    void seen(Json::value_t type, Make make)
+    {
+        Level& top = m_stack.back();
+        if (top.role == Role::Symbols)
+            m_symbol->type = type;
+        else if (top.role == Role::Body && top.key == "kind") {
+            m_symbol->hasKind = true;
+            Json kind = make();
+            if (auto known = kind.is_string() ? kindNamed(kind.get_ref<const std::string&>()) : std::nullopt)
+                m_symbol->kind = known;
+            else
+                m_symbol->otherKind = std::move(kind);
+        }
+        if (!top.object)
+            ++top.index;
+    }
+
+    template<typename Make>
+    bool value(Json::value_t type, Make make)
+    {
+        if (building())
+            place(make());
+        else
+            seen(type, make);
+        return true;
+    }
+
+    bool open(bool object)
+    {
+        // The format nests a few levels deep; far deeper input is not an
+        // animation file, and its paths would take memory without end.
+        std::string path = childPath();
+        if (m_stack.size() >= maxDepth)
+            fail(path, "the JSON nests more than " + std::to_string(maxDepth) + " levels deep");
+        Json* placed = nullptr;
+        Role role = Role::Skipped;
+        if (building()) {
+            // A container's place in its parent stays put while it is open:
+            // its parent gains no other member until it closes.
+            bool symbols = object && m_stack.size() == 1 && m_stack.back().object && m_stack.back().key == "symbols";
+            placed = place(object ? Json::object() : Json::array());
+            role = symbols ? Role::Symbols : Role::Built;
+        } else {
+            bool body = object && m_stack.back().role == Role::Symbols;
+            seen(object ? Json::value_t::object : Json::value_t::array, [&] { return object ? Json::object() : Json::array(); });
+            if (body) {
+                role = Role::Body;
+                // The parser has just read the opening bracket.
+                m_symbol->begin = reachedOffset() - 1;
+                assert(m_text[m_symbol->begin] == '{');
+            }
+        }
+        m_stack.push_back({ placed, object, role, {}, 0, std::move(path), {} });
+        return true;
+    }
+
+    bool close()
+    {
+        if (m_stack.back().role == Role::Body) {
+            // The parser has just read the closing bracket.
+            m_symbol->end = reachedOffset();
+            assert(m_text[m_symbol->end - 1] == '}');
+        }
+        m_stack.pop_back();
+        return true;
+    }
+
+    std::string childPath() const
+    {
+        if (m_stack.empty())
+            return "$";
+        const Level& top = m_stack.back();
+        return top.object ? keyPath(top.path, top.key) : indexPath(top.path, top.index);
+    }
+
+    const char* m_text = nullptr;
+    const char* m_reached = nullptr;
+    Json m_document;
+    SymbolSources m_symbols;
+    SymbolSource* m_symbol = nullptr; // the member of "$.symbols" being read
+    std::vector<Level> m_stack;
+    std::string m_syntaxError;
+};
 
 std::string lowerExtension(const fs::path& p)
 {
@@ -398,7 +588,9 @@ public:
             m_out.folder.clear();
     }
 
-    AnimationFile read(const Json& root)
+    // Reads the document the scanner built and the symbols it indexed in
+    // text, one body at a time.
+    AnimationFile read(const Json& root, SymbolSources symbols, std::string_view text)
     {
         const std::string path = "$";
         objectAt(root, path);
@@ -412,28 +604,37 @@ public:
 
         readStage(need(root, path, "stage"), "$.stage");
 
-        const Json& all = objectAt(need(root, path, "symbols"), "$.symbols");
-        if (all.size() > AnimationLoader::maxSymbols)
-            fail("$.symbols", "the file has " + std::to_string(all.size()) + " symbols; at most "
+        objectAt(need(root, path, "symbols"), "$.symbols");
+        if (symbols.size() > AnimationLoader::maxSymbols)
+            fail("$.symbols", "the file has " + std::to_string(symbols.size()) + " symbols; at most "
                      + std::to_string(AnimationLoader::maxSymbols) + " are allowed");
         // First every symbol's kind, so that references can point forward.
-        for (const auto& [id, body] : all.items()) {
-            std::string at = keyPath("$.symbols", id);
+        m_known.reserve(symbols.size());
+        for (const auto& [id, source] : symbols) {
+            std::string at = symbolPath(id);
             if (id.empty())
                 fail(at, "a symbol id must not be empty");
-            objectAt(body, at);
-            m_kinds[id] = readKind(need(body, at, "kind"), keyPath(at, "kind"));
-            m_symbolPaths[id] = at;
+            if (source.type != Json::value_t::object)
+                fail(at, "expected an object, found " + typeName(source.type));
+            if (!source.hasKind)
+                fail(at, "missing key " + quote("kind"));
+            m_known.push_back({ id, source.kind ? *source.kind : readKind(source.otherKind, keyPath(at, "kind")) });
         }
-        for (const auto& [id, body] : all.items())
-            m_out.symbols[id] = readSymbol(id, body, m_symbolPaths[id]);
+        // Then each symbol from its own text, in the order of their ids;
+        // its index entry goes as it is read.
+        while (!symbols.empty()) {
+            auto source = symbols.extract(symbols.begin());
+            const std::string& id = source.key();
+            Json body = Json::parse(text.substr(source.mapped().begin, source.mapped().end - source.mapped().begin));
+            m_out.symbols.emplace_hint(m_out.symbols.end(), id, readSymbol(id, body, symbolPath(id)));
+        }
 
         const auto& document = nonEmptyString(need(root, path, "document"), "$.document");
-        auto kind = m_kinds.find(document);
-        if (kind == m_kinds.end())
+        const Known* known = knownSymbol(document);
+        if (!known)
             fail("$.document", "no symbol named " + quote(document));
-        if (kind->second != Kind::MovieClip)
-            fail("$.document", "the document must be a movieclip; " + quote(document) + " is a " + kindName(kind->second));
+        if (known->kind != Kind::MovieClip)
+            fail("$.document", "the document must be a movieclip; " + quote(document) + " is a " + kindName(known->kind));
         m_out.documentSymbol = document;
 
         checkNesting();
@@ -443,10 +644,25 @@ public:
     }
 
 private:
+    // A symbol as the first pass over the symbols met it.
+    struct Known {
+        std::string id;
+        Kind kind;
+    };
+
+    // A symbol placed by another one, remembered for the nesting check.
     struct Use {
-        std::string symbol;
+        size_t symbol; // its place in m_known
         std::string path;
     };
+
+    const Known* knownSymbol(std::string_view id) const
+    {
+        auto it = std::lower_bound(m_known.begin(), m_known.end(), id, [](const Known& k, std::string_view v) { return k.id < v; });
+        return it == m_known.end() || it->id != id ? nullptr : &*it;
+    }
+
+    size_t placeOf(const Known* known) const { return static_cast<size_t>(known - m_known.data()); }
 
     void readStage(const Json& v, const std::string& path)
     {
@@ -458,13 +674,13 @@ private:
             m_out.background = { colour(*bg, keyPath(path, "background")), 1 };
     }
 
+    static std::string symbolPath(std::string_view id) { return keyPath("$.symbols", id); }
+
     Kind readKind(const Json& v, const std::string& path)
     {
         const auto& name = string(v, path);
-        for (Kind k : { Kind::MovieClip, Kind::Shape, Kind::Text, Kind::Button, Kind::Bitmap, Kind::Sound }) {
-            if (name == kindName(k))
-                return k;
-        }
+        if (auto kind = kindNamed(name))
+            return *kind;
         fail(path, "unknown kind " + quote(name) + "; expected one of movieclip, shape, text, button, bitmap, sound");
     }
 
@@ -472,7 +688,7 @@ private:
     {
         auto def = std::make_shared<SymbolDefinition>();
         def->id = id;
-        def->kind = m_kinds[id];
+        def->kind = knownSymbol(id)->kind;
         switch (def->kind) {
         case Kind::MovieClip:
             objectAt(v, path, { "kind", "class", "frames", "labels", "scenes", "layers", "sounds" });
@@ -600,11 +816,11 @@ private:
                 int frame = frameNumber(need(s, soundAt, "frame"), keyPath(soundAt, "frame"), def.frameCount);
                 std::string soundPath = keyPath(soundAt, "sound");
                 const auto& id = string(need(s, soundAt, "sound"), soundPath);
-                auto kind = m_kinds.find(id);
-                if (kind == m_kinds.end())
+                const Known* known = knownSymbol(id);
+                if (!known)
                     fail(soundPath, "no sound named " + quote(id));
-                if (kind->second != Kind::Sound)
-                    fail(soundPath, "symbol " + quote(id) + " is a " + kindName(kind->second) + ", not a sound");
+                if (known->kind != Kind::Sound)
+                    fail(soundPath, "symbol " + quote(id) + " is a " + kindName(known->kind) + ", not a sound");
                 def.frameSounds.emplace(frame, id);
             }
         }
@@ -676,12 +892,12 @@ private:
     std::string reference(const std::string& owner, const Json& v, const std::string& path)
     {
         const auto& id = string(v, path);
-        auto kind = m_kinds.find(id);
-        if (kind == m_kinds.end())
+        const Known* known = knownSymbol(id);
+        if (!known)
             fail(path, "no symbol named " + quote(id));
-        if (kind->second == Kind::Sound)
+        if (known->kind == Kind::Sound)
             fail(path, "symbol " + quote(id) + " is a sound and cannot be placed");
-        m_uses[owner].push_back({ id, path });
+        m_uses[placeOf(knownSymbol(owner))].push_back({ placeOf(known), path });
         return id;
     }
 
@@ -761,6 +977,9 @@ private:
                 fail(dAt, "bad path data at character " + std::to_string(parsed.errorOffset) + ": " + parsed.error);
             m_segments += parsed.commands.size();
             vp.commands = std::move(parsed.commands);
+            // A file of many small shapes would otherwise keep a good part
+            // of its memory in room for commands that never come.
+            vp.commands.shrink_to_fit();
             if (const Json* fill = find(p, "fill"))
                 vp.fill = readPaint(*fill, keyPath(pathAt, "fill"));
             if (const Json* stroke = find(p, "stroke"))
@@ -996,38 +1215,40 @@ private:
     // the same reason.
     void checkNesting()
     {
-        enum class Mark { New, Open, Done };
-        std::map<std::string, Mark, std::less<>> marks;
-        std::map<std::string, int, std::less<>> depth;
+        enum class Mark : uint8_t { New, Open, Done };
+        // By the symbols' places in m_known.
+        std::vector<Mark> marks(m_known.size(), Mark::New);
+        std::vector<int> depth(m_known.size(), 0);
         static const std::vector<Use> none;
-        auto usesOf = [&](const std::string& id) -> const std::vector<Use>& {
-            auto it = m_uses.find(id);
+        auto usesOf = [&](size_t symbol) -> const std::vector<Use>& {
+            auto it = m_uses.find(symbol);
             return it == m_uses.end() ? none : it->second;
         };
-        for (const auto& [root, kind] : m_kinds) {
+        for (size_t root = 0; root < m_known.size(); ++root) {
             if (marks[root] != Mark::New)
                 continue;
             struct Step {
-                std::string id;
+                size_t symbol;
                 size_t next;
             };
             std::vector<Step> stack { { root, 0 } };
             marks[root] = Mark::Open;
             while (!stack.empty()) {
                 Step& top = stack.back();
-                const auto& uses = usesOf(top.id);
+                const auto& uses = usesOf(top.symbol);
                 if (top.next < uses.size()) {
                     const Use& use = uses[top.next++];
+                    const std::string& used = m_known[use.symbol].id;
                     Mark& mark = marks[use.symbol];
                     if (mark == Mark::Open) {
                         std::string chain;
                         bool inCycle = false;
                         for (const auto& s : stack) {
-                            inCycle = inCycle || s.id == use.symbol;
+                            inCycle = inCycle || s.symbol == use.symbol;
                             if (inCycle)
-                                chain += quote(s.id) + " -> ";
+                                chain += quote(m_known[s.symbol].id) + " -> ";
                         }
-                        fail(use.path, "symbol " + quote(use.symbol) + " contains itself: " + chain + quote(use.symbol));
+                        fail(use.path, "symbol " + quote(used) + " contains itself: " + chain + quote(used));
                     }
                     if (mark == Mark::New) {
                         mark = Mark::Open;
@@ -1038,10 +1259,11 @@ private:
                 int d = 1;
                 for (const auto& use : uses)
                     d = std::max(d, depth[use.symbol] + 1);
+                const std::string& id = m_known[top.symbol].id;
                 if (d > AnimationLoader::maxNesting)
-                    fail(m_symbolPaths[top.id], "symbols nest more than " + std::to_string(AnimationLoader::maxNesting) + " levels deep below " + quote(top.id));
-                depth[top.id] = d;
-                marks[top.id] = Mark::Done;
+                    fail(symbolPath(id), "symbols nest more than " + std::to_string(AnimationLoader::maxNesting) + " levels deep below " + quote(id));
+                depth[top.symbol] = d;
+                marks[top.symbol] = Mark::Done;
                 stack.pop_back();
             }
         }
@@ -1049,9 +1271,10 @@ private:
 
     AnimationFile m_out;
     size_t m_segments = 0; // of all paths read so far
-    std::map<std::string, Kind, std::less<>> m_kinds;
-    std::map<std::string, std::string, std::less<>> m_symbolPaths;
-    std::map<std::string, std::vector<Use>, std::less<>> m_uses;
+    // Every symbol, in the order of their ids.
+    std::vector<Known> m_known;
+    // The symbols each symbol places, by its place in m_known.
+    std::map<size_t, std::vector<Use>> m_uses;
     std::map<std::string, std::string, std::less<>> m_classOwners;
 };
 
@@ -1063,17 +1286,17 @@ LoadResult AnimationLoader::parse(std::string_view text, const fs::path& file)
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return LoadError { name, "$", "the file is empty" };
     try {
-        DocumentBuilder builder;
-        if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+        DocumentScanner scanner;
+        if (!scanner.scan(text)) {
             // Syntax errors and numbers too large for a double. The
             // library's message starts with its own error id; the rest
             // tells the place.
-            std::string what = builder.syntaxError();
+            std::string what = scanner.syntaxError();
             if (auto bracket = what.find("] "); bracket != std::string::npos)
                 what.erase(0, bracket + 2);
             return LoadError { name, "$", "broken JSON: " + what };
         }
-        AnimationFile loaded = Reader(file).read(builder.document());
+        AnimationFile loaded = Reader(file).read(scanner.document(), std::move(scanner.symbols()), text);
         loaded.bytes = text.size();
         return loaded;
     } catch (const Failure& f) {

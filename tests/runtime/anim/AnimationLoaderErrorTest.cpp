@@ -59,6 +59,17 @@ std::function<std::string()> raw(const char* text)
     return [text] { return std::string(text); };
 }
 
+// A file of a document clip followed by the given text: the other symbols
+// in the order given, and the end of the file.
+std::function<std::string()> afterTheDocument(const char* rest)
+{
+    return [rest] {
+        return std::string(R"({"format": "trandle-animation", "version": 1, "stage": {"width": 8, "height": 8, "frameRate": 1}, )"
+                           R"("document": "main", "symbols": {"main": {"kind": "movieclip"}, )")
+            + rest;
+    };
+}
+
 std::string repeat(const std::string& part, int times, std::string start)
 {
     for (int i = 0; i < times; ++i)
@@ -187,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case { "DuplicateKey", raw(R"({"format": "trandle-animation", "symbols": {"a": {}, "b": {"kind": "shape", "kind": "text"}}})"),
                "$.symbols.b.kind: the key \"kind\" appears twice" },
         Case { "NotAnObject", raw("[1, 2]"), "$: expected an object, found an array" },
+        // Of several faults the one reported is the first of: the JSON's
+        // own, then the symbols' kinds, then the symbols in the order of
+        // their ids, whatever their order in the file.
+        Case { "BrokenJsonAfterABrokenSymbol", afterTheDocument(R"("a": {"kind": "shape", "paths": [{"d": "M0 0 L"}]}}} ])"),
+               "$: broken JSON: parse error at line 1, column 215: syntax error while parsing value - unexpected ']'; expected end of input" },
+        Case { "DuplicateKeyAfterABrokenSymbol", afterTheDocument(R"("a": {"kind": "shape", "paths": [{"d": "M0 0 L"}]}, "z": {"kind": "shape", "paths": [], "paths": []}}})"),
+               "$.symbols.z.paths: the key \"paths\" appears twice" },
+        Case { "KindsBeforeTheSymbols", afterTheDocument(R"("a": {"kind": "shape", "paths": [{"d": "M0 0 L"}]}, "z": {"kind": "sprite"}}})"),
+               "$.symbols.z.kind: unknown kind \"sprite\"; expected one of movieclip, shape, text, button, bitmap, sound" },
+        Case { "SymbolsInTheOrderOfTheirIds", afterTheDocument(R"("z": {"kind": "shape", "paths": [{"d": "M0 0 L"}]}, "a": {"kind": "text", "box": [0, 0, 1]}}})"),
+               "$.symbols.a.box: expected [x, y, width, height], found an array of 3" },
+        Case { "ClassBoundTwiceNamesTheFirstId", afterTheDocument(R"("z": {"kind": "shape", "class": "k", "paths": []}, "a": {"kind": "shape", "class": "k", "paths": []}}})"),
+               "$.symbols.z.class: class \"k\" is already bound to symbol \"a\"" },
         Case { "NotAnAnimationFile", edit([](Json& j) { j["format"] = "svg"; }),
                "$.format: expected \"trandle-animation\", found \"svg\"; this is not an animation file" },
         Case { "NewerVersion", edit([](Json& j) { j["version"] = 2; }),
