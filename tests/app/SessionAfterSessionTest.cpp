@@ -73,6 +73,7 @@ TEST(SessionAfterSession, EachSessionPlaysAWholeGameOnTheGameFile)
         EXPECT_FALSE(native::ANExtension::delegateList());
         EXPECT_FALSE(ExtensionRegistry::instance().contains(native::ANExtension::extensionId));
     }
+    ios::ADKSettings::setCurrent(std::nullopt);
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_DATA_HOME");
 }
