@@ -173,7 +173,8 @@ TEST_F(NativeHalf, TheRunsEndReleasesWhatTheNativeHalfHolds)
         return n;
     };
     EXPECT_EQ(keysShown(), 6);
-    native::GameStatus* firstStatus = native::GameStatus::Instance();
+    ASSERT_TRUE(native::GameStatus::Instance());
+    FREContext firstNotified = native::GameStatus::Instance()->context();
 
     ScriptWorld::end();
     EXPECT_FALSE(native::VirtualKeyPad::keyList());
@@ -188,7 +189,7 @@ TEST_F(NativeHalf, TheRunsEndReleasesWhatTheNativeHalfHolds)
     ASSERT_TRUE(next);
     EXPECT_EQ(native::VirtualKeyPad::keyList()->size(), 3u);
     ASSERT_TRUE(native::GameStatus::Instance());
-    EXPECT_NE(native::GameStatus::Instance()->context(), firstStatus ? firstStatus->context() : nullptr);
+    EXPECT_NE(native::GameStatus::Instance()->context(), firstNotified);
     auto seen = listen(next);
     native::GameStatus::Instance()->Pause();
     MainThreadQueue::instance().drain();
