@@ -2,7 +2,7 @@
 // phone's 960 by 640 pixels, against a baseline measured in the same run:
 // painting the background alone over the same surface.
 
-#include "runtime/timeline/Library.h"
+#include "runtime/player/DocumentFile.h"
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/player/Player.h"
 #include "runtime/render/Renderer.h"
@@ -31,19 +31,10 @@ std::unique_ptr<Scene> loadFixture()
     if (!loaded)
         return nullptr;
     const auto& file = loaded.value();
-    auto& library = runtime::Library::current();
-    library.clear();
-    for (const auto& [id, symbol] : file.symbols)
-        library.add(symbol);
-    library.setDocumentId(file.documentSymbol);
+    runtime::PlayerOptions options = runtime::DocumentFile::install(file, runtime::Clock::Mode::Virtual);
 
     auto scene = std::make_unique<Scene>();
     scene->renderer.setBackground(file.background);
-    runtime::PlayerOptions options;
-    options.stageWidth = file.stageWidth;
-    options.stageHeight = file.stageHeight;
-    options.frameRate = file.frameRate;
-    options.clock = runtime::Clock::Mode::Virtual;
     scene->player = std::make_unique<runtime::Player>(options);
     auto document = std::make_shared<runtime::MovieClip>();
     document->setDefinition(file.document());

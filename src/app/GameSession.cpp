@@ -11,6 +11,7 @@
 #include "ios/UIApplication.h"
 #include "ios/Workers.h"
 #include "runtime/player/AssetsRoot.h"
+#include "runtime/player/DocumentFile.h"
 #include "runtime/anim/AnimationLoader.h"
 #include "runtime/extension/ExtensionRegistry.h"
 #include "runtime/player/HeadlessDriver.h"
@@ -18,8 +19,6 @@
 #include "runtime/script/Log.h"
 #include "runtime/script/Math.h"
 #include "runtime/timeline/ClassRegistry.h"
-#include "runtime/timeline/Library.h"
-#include "runtime/player/LibrarySounds.h"
 #include "runtime/timeline/SymbolInstantiator.h"
 
 #include <algorithm>
@@ -104,6 +103,9 @@ GameSession::~GameSession()
     // Stop the sounds and forget the opener before the session's objects go.
     runtime::AudioBackend::setCurrent(nullptr);
     runtime::UrlOpener::setCurrent(nullptr);
+    // Last, the player: its end ends the program's world (ScriptWorld), so
+    // whatever the session set up in statics goes with it.
+    m_player.reset();
 }
 
 runtime::Result<void> GameSession::checkAnimationFile(const Options& options)
@@ -148,19 +150,8 @@ runtime::Result<std::unique_ptr<GameSession>> GameSession::start(const Options& 
     if (options.seed)
         runtime::Math::seed(*options.seed);
 
-    auto& library = runtime::Library::current();
-    library.clear();
-    for (const auto& [id, symbol] : file.symbols)
-        library.add(symbol);
-    library.setDocumentId(file.documentSymbol);
-    runtime::LibrarySounds::connect(library);
-
+    runtime::PlayerOptions playerOptions = runtime::DocumentFile::install(file, clock);
     session->m_renderer.setBackground(file.background);
-    runtime::PlayerOptions playerOptions;
-    playerOptions.stageWidth = file.stageWidth;
-    playerOptions.stageHeight = file.stageHeight;
-    playerOptions.frameRate = file.frameRate;
-    playerOptions.clock = clock;
     session->m_player = std::make_unique<runtime::Player>(playerOptions);
     // The device screen, in points, that pointer input and the overlay use.
     const Device& device = options.device;

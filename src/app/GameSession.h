@@ -27,8 +27,12 @@ namespace app {
 //      document, built from its symbol by the SymbolInstantiator and
 //      constructed on the stage.
 // The same for the window, headless runs and tests; each step is a
-// function of its own in GameSession.cpp. The session uninstalls the
-// services when it ends.
+// function of its own in GameSession.cpp. When the session ends it
+// uninstalls the services, and its player's end ends the program's world
+// (runtime::ScriptWorld): the script classes' singletons, the tween
+// engine, the extension's contexts and registration and the native half's
+// statics go, so a next session in the same process starts as a freshly
+// started program does.
 class GameSession {
 public:
     // What the caller brings: the window its SDL audio, tests their

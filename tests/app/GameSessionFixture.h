@@ -53,6 +53,7 @@ protected:
         game.reset();
         driver.reset();
         session.reset();
+        ios::ADKSettings::setCurrent(std::nullopt);
         ::unsetenv("XDG_CONFIG_HOME");
         ::unsetenv("XDG_DATA_HOME");
     }

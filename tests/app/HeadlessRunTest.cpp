@@ -113,4 +113,6 @@ TEST(HeadlessRun, TheStartUpAdvertisementIsUpByTheSecondFrameEveryTime)
     started.value()->stepHeadless(2);
     EXPECT_TRUE(std::dynamic_pointer_cast<ios::ADKFullScreenAdViewController>(
         ios::UIApplication::sharedApplication()->gameViewController()->modalViewController()));
+    started.value().reset();
+    ios::ADKSettings::setCurrent(std::nullopt);
 }

@@ -80,6 +80,7 @@ protected:
         driver.reset();
         session.reset();
         native::replaceGameConfigForTesting(std::nullopt);
+        ios::ADKSettings::setCurrent(std::nullopt);
     }
 
     ios::UIView& rootView() { return *ios::UIApplication::sharedApplication()->gameViewController()->view(); }

@@ -7,7 +7,7 @@
 
 #include "runtime/anim/AnimationLoader.h"
 #include "runtime/player/HeadlessDriver.h"
-#include "runtime/player/LibrarySounds.h"
+#include "runtime/player/DocumentFile.h"
 #include "runtime/timeline/Library.h"
 #include "runtime/timeline/SymbolInstantiator.h"
 
@@ -26,16 +26,9 @@ protected:
         fixture::registerClasses();
         auto loaded = runtime::anim::AnimationLoader::load(TRANDLE_SOURCE_DIR "/tests/game/fixture/game.anim.json");
         ASSERT_TRUE(loaded) << loaded.message();
-        auto& library = runtime::Library::current();
-        library.clear();
-        for (const auto& [id, symbol] : loaded.value().symbols)
-            library.add(symbol);
-        library.setDocumentId(loaded.value().documentSymbol);
-        runtime::LibrarySounds::connect(library);
-
-        runtime::PlayerOptions options;
-        options.clock = runtime::Clock::Mode::Virtual;
+        runtime::PlayerOptions options = runtime::DocumentFile::install(loaded.value(), runtime::Clock::Mode::Virtual);
         driver = std::make_unique<runtime::HeadlessDriver>(options);
+        auto& library = runtime::Library::current();
         auto instance = runtime::SymbolInstantiator::allocate(library.find(library.documentId()));
         driver->player().setDocument(instance.object, [instance] { instance.construct(); });
         document = std::dynamic_pointer_cast<zombie>(instance.object);

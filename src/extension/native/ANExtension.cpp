@@ -6,29 +6,52 @@
 #include "extension/native/Extensions/GameStatus.h"
 #include "extension/native/Extensions/UMUPFANE.h"
 #include "extension/native/Extensions/VirKeyBoradANE.h"
+#include "extension/native/Extensions/VirtualKeyPad.h"
 
+#include <map>
 #include <new>
 
 namespace native {
 
 namespace {
 
-// The entry points' state: set by the context initializer, emptied by the
-// finalizer.
-std::unique_ptr<std::vector<std::shared_ptr<ANEDelegate>>> pDelegateList;
-uint32_t functionNum = 0;
-std::unique_ptr<FRENamedFunction_[]> pFunctionTable;
+// What the context initializer made for one context: its feature objects,
+// in table order, and its function table, whose entries point at them.
+struct ContextState {
+    std::vector<std::shared_ptr<ANEDelegate>> delegates;
+    uint32_t functionNum = 0;
+    std::unique_ptr<FRENamedFunction_[]> table;
 
-// The lists and tables of earlier contexts that a later initialization
-// replaced without a finalizer: the earlier contexts' functions still
-// point at their feature objects, so these stay alive.
-std::vector<std::unique_ptr<std::vector<std::shared_ptr<ANEDelegate>>>> supersededLists;
-std::vector<std::unique_ptr<FRENamedFunction_[]>> supersededTables;
+    // The feature objects go in list order.
+    void release()
+    {
+        for (auto& feature : delegates)
+            feature.reset();
+        delegates.clear();
+        table.reset();
+        functionNum = 0;
+    }
+};
 
-void append(const std::shared_ptr<ANEDelegate>& feature)
+// The entry points' state: each live context's objects and table, kept
+// until its finalizer, and which context came last.
+std::map<FREContext, ContextState>& contexts()
 {
-    functionNum += static_cast<uint32_t>(feature->getFunctionNum());
-    pDelegateList->push_back(feature);
+    static std::map<FREContext, ContextState> states;
+    return states;
+}
+FREContext newest = nullptr;
+
+const ContextState* newestState()
+{
+    auto it = contexts().find(newest);
+    return it == contexts().end() ? nullptr : &it->second;
+}
+
+void append(ContextState& state, const std::shared_ptr<ANEDelegate>& feature)
+{
+    state.functionNum += static_cast<uint32_t>(feature->getFunctionNum());
+    state.delegates.push_back(feature);
 }
 
 }
@@ -38,11 +61,23 @@ void ANExtension::registerExtension()
     registerNativeExtension(extensionId, ExtInitializer, ExtFinalizer);
 }
 
-const std::vector<std::shared_ptr<ANEDelegate>>* ANExtension::delegateList() { return pDelegateList.get(); }
+const std::vector<std::shared_ptr<ANEDelegate>>* ANExtension::delegateList()
+{
+    const ContextState* state = newestState();
+    return state ? &state->delegates : nullptr;
+}
 
-uint32_t ANExtension::functionNum() { return native::functionNum; }
+uint32_t ANExtension::functionNum()
+{
+    const ContextState* state = newestState();
+    return state ? state->functionNum : 0;
+}
 
-const FRENamedFunction_* ANExtension::functionTable() { return pFunctionTable.get(); }
+const FRENamedFunction_* ANExtension::functionTable()
+{
+    const ContextState* state = newestState();
+    return state ? state->table.get() : nullptr;
+}
 
 }
 
@@ -58,6 +93,15 @@ extern "C" void ExtInitializer(void** extDataToSet, FREContextInitializer* ctxIn
 
 extern "C" void ExtFinalizer(void*)
 {
+    // The extension ends with the program's run: whatever contexts were
+    // not finalized lose their objects and tables, the keys go and the
+    // pause notifier is forgotten, so a later run starts as the first did.
+    for (auto& [ctx, state] : contexts())
+        state.release();
+    contexts().clear();
+    newest = nullptr;
+    VirtualKeyPad::Release();
+    GameStatus::Release();
 }
 
 extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32_t* numFunctionsToSet,
@@ -65,12 +109,9 @@ extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32
 {
     // 1. A new, empty feature list, counting from 0. A context made while
     // another lives leaves the other's objects and table alone.
-    if (pDelegateList)
-        supersededLists.push_back(std::move(pDelegateList));
-    if (pFunctionTable)
-        supersededTables.push_back(std::move(pFunctionTable));
-    pDelegateList = std::make_unique<std::vector<std::shared_ptr<ANEDelegate>>>();
-    functionNum = 0;
+    ContextState& state = contexts()[ctx];
+    state.release();
+    newest = ctx;
     // 2, 3. Promotion first (analytics starts before the first banner),
     // then the advertisement.
     std::shared_ptr<UMUPFANE> promotion = UMUPFANE::init();
@@ -78,12 +119,12 @@ extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32
     // 4. The first banner.
     if (advertisement) {
         SetAdPosition(advertisement.get());
-        append(advertisement);
+        append(state, advertisement);
     }
     // 5. The online-switched pop-up.
     if (promotion) {
         promotion->StartCheckPopup();
-        append(promotion);
+        append(state, promotion);
     }
     // 6. The start-up full-screen advertisement.
     if (advertisement)
@@ -93,41 +134,39 @@ extern "C" void ContextInitializer(void*, const uint8_t*, FREContext ctx, uint32
         auto keypad = VirKeyBoradANE::initVirKeyBoardWithContext(ctx);
         if (keypad) {
             SetKeyPad(keypad.get());
-            append(keypad);
+            append(state, keypad);
         }
     }
     // 8. The leaderboard.
     if (isUseGameCenter() == 1) {
         if (auto leaderboard = GameCenterANE::init()) {
             leaderboard->authenticateLocalUser();
-            append(leaderboard);
+            append(state, leaderboard);
         }
     }
     // 9. The pause and resume notifier; the first one stays.
     GameStatus::initWithFREObject(ctx);
     // 10. The table; without it the context has no native functions.
-    pFunctionTable.reset(new (std::nothrow) FRENamedFunction_[functionNum]);
-    if (!pFunctionTable)
+    state.table.reset(new (std::nothrow) FRENamedFunction_[state.functionNum]);
+    if (!state.table)
         return;
     // 11. Filled in list order.
     uint32_t index = 0;
-    for (auto& feature : *pDelegateList) {
-        feature->registerFuncs(&pFunctionTable[index]);
+    for (auto& feature : state.delegates) {
+        feature->registerFuncs(&state.table[index]);
         index += static_cast<uint32_t>(feature->getFunctionNum());
     }
     // 12.
-    *functionsToSet = pFunctionTable.get();
-    *numFunctionsToSet = functionNum;
+    *functionsToSet = state.table.get();
+    *numFunctionsToSet = state.functionNum;
 }
 
-extern "C" void ContextFinalizer(FREContext)
+extern "C" void ContextFinalizer(FREContext ctx)
 {
-    if (pDelegateList) {
-        // Released in list order.
-        for (auto& feature : *pDelegateList)
-            feature.reset();
-        pDelegateList.reset();
-    }
-    functionNum = 0;
-    pFunctionTable.reset();
+    // The context's own objects and table; another context's stay.
+    auto it = contexts().find(ctx);
+    if (it == contexts().end())
+        return;
+    it->second.release();
+    contexts().erase(it);
 }

@@ -39,4 +39,15 @@ bool ContextHandles::contains(FREContext handle) const
     return m_contexts.contains(reinterpret_cast<uintptr_t>(handle));
 }
 
+std::vector<std::shared_ptr<ExtensionContext>> ContextHandles::live() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<std::shared_ptr<ExtensionContext>> contexts;
+    for (const auto& [id, context] : m_contexts) {
+        if (auto held = context.lock())
+            contexts.push_back(std::move(held));
+    }
+    return contexts;
+}
+
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace runtime {
 
@@ -27,6 +28,9 @@ public:
     // so that a context is never released on another thread.
     std::weak_ptr<ExtensionContext> find(FREContext handle) const;
     bool contains(FREContext handle) const;
+    // The contexts whose handles still resolve, oldest first. Script
+    // thread only.
+    std::vector<std::shared_ptr<ExtensionContext>> live() const;
 
 private:
     ContextHandles() = default;

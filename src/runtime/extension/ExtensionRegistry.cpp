@@ -1,5 +1,10 @@
 #include "runtime/extension/ExtensionRegistry.h"
 
+#include "runtime/extension/ContextHandles.h"
+#include "runtime/extension/ExtensionContext.h"
+#include "runtime/script/ScriptWorld.h"
+
+#include <utility>
 #include <vector>
 
 namespace runtime {
@@ -14,8 +19,27 @@ ExtensionRegistry& ExtensionRegistry::instance()
 
 void ExtensionRegistry::add(const std::string& extensionId, ExtensionInitializerPtr initializer, ExtensionFinalizerPtr finalizer)
 {
+    bool endFirstRegistered = false;
+    {
+        std::lock_guard lock(m_mutex);
+        m_entries[extensionId] = Entry { initializer, finalizer, false, {} };
+        endFirstRegistered = !std::exchange(m_endRegistered, true);
+    }
+    if (endFirstRegistered)
+        ScriptWorld::atEnd([this] { endWorld(); });
+}
+
+void ExtensionRegistry::endWorld()
+{
+    // The contexts first, oldest first: a context finalizer may still use
+    // what its extension set up. Asked afresh each time, as a finalizer may
+    // end other contexts.
+    for (auto live = ContextHandles::instance().live(); !live.empty(); live = ContextHandles::instance().live())
+        live.front()->dispose();
+    finalizeAll();
     std::lock_guard lock(m_mutex);
-    m_entries[extensionId] = Entry { initializer, finalizer, false, {} };
+    m_entries.clear();
+    m_endRegistered = false;
 }
 
 bool ExtensionRegistry::contains(const std::string& extensionId) const

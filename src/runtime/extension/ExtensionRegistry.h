@@ -11,7 +11,11 @@ namespace runtime {
 // The native extensions the runtime knows, by extension id. Start-up (or a
 // test) fills it with registerNativeExtension before script code asks for a
 // context; the registry runs each extension's initializer once, on the
-// first context that script code asks for, and its finalizer on shutdown.
+// first context that script code asks for, and its finalizer when the
+// program's world ends (ScriptWorld): then every context still live is
+// disposed, so that its context finalizer runs, the loaded extensions are
+// finalized and every registration is forgotten. The next world registers
+// and loads its extensions afresh.
 class ExtensionRegistry {
 public:
     // What an extension's initializer handed back.
@@ -23,8 +27,9 @@ public:
 
     static ExtensionRegistry& instance();
 
-    // Makes an extension known under its id. Registering an id again
-    // replaces the earlier entry, which is then treated as never loaded.
+    // Makes an extension known under its id, for the current world.
+    // Registering an id again replaces the earlier entry, which is then
+    // treated as never loaded.
     void add(const std::string& extensionId, ExtensionInitializerPtr initializer, ExtensionFinalizerPtr finalizer);
     bool contains(const std::string& extensionId) const;
 
@@ -41,6 +46,10 @@ public:
 private:
     ExtensionRegistry() = default;
 
+    // As the world ends: disposes the live contexts, finalizes the loaded
+    // extensions and forgets them all.
+    void endWorld();
+
     struct Entry {
         ExtensionInitializerPtr initializer = nullptr;
         ExtensionFinalizerPtr finalizer = nullptr;
@@ -50,6 +59,8 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::string, Entry, std::less<>> m_entries;
+    // Whether the current world will end the registrations.
+    bool m_endRegistered = false;
 };
 
 }

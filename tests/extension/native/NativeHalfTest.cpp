@@ -3,6 +3,7 @@
 #include "extension/native/ANExtension.h"
 #include "extension/native/Extensions/GameConfig.h"
 #include "extension/native/Extensions/GameStatus.h"
+#include "extension/native/Extensions/VirtualKeyPad.h"
 
 #include "ios/UIApplication.h"
 
@@ -10,6 +11,7 @@
 #include "runtime/extension/ExtensionContext.h"
 #include "runtime/player/MainThreadQueue.h"
 #include "runtime/script/Errors.h"
+#include "runtime/script/ScriptWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -142,10 +144,54 @@ TEST_F(NativeHalf, PauseNoticesGoToTheFirstContextOnly)
     MainThreadQueue::instance().drain();
     EXPECT_EQ(*firstSeen, (std::vector<std::string> { "GameStatus Pause", "GameStatus Resume" }));
     EXPECT_TRUE(secondSeen->empty());
-    // Gone, the first context drops the notices quietly.
+    // Gone, the first context drops the notices quietly; the second keeps
+    // its objects and functions.
     first->dispose();
     status->Pause();
     MainThreadQueue::instance().drain();
     EXPECT_EQ(firstSeen->size(), 2u);
     EXPECT_TRUE(secondSeen->empty());
+    EXPECT_EQ(native::ANExtension::delegateList()->size(), 4u);
+    EXPECT_TRUE(second->call("vk_HideVirKeyBoard").isNull());
+}
+
+// Within one run the keys and the pause notifier outlive the contexts; the
+// run's end releases them with everything else, and the next run starts
+// as the first did.
+TEST_F(NativeHalf, TheRunsEndReleasesWhatTheNativeHalfHolds)
+{
+    auto first = ExtensionContext::createExtensionContext("com.air.native", "");
+    auto second = ExtensionContext::createExtensionContext("com.air.native", "");
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(native::VirtualKeyPad::keyList());
+    EXPECT_EQ(native::VirtualKeyPad::keyList()->size(), 6u);
+    second->call("vk_ShowVirKeyBoard");
+    auto keysShown = [] {
+        int n = 0;
+        for (auto& view : ios::UIApplication::sharedApplication()->gameViewController()->view()->subviews())
+            n += dynamic_cast<native::VirtualKeyView*>(view.get()) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(keysShown(), 6);
+    ASSERT_TRUE(native::GameStatus::Instance());
+    FREContext firstNotified = native::GameStatus::Instance()->context();
+
+    ScriptWorld::end();
+    EXPECT_FALSE(native::VirtualKeyPad::keyList());
+    EXPECT_FALSE(native::VirtualKeyPad::isEnabled());
+    EXPECT_EQ(keysShown(), 0);
+    EXPECT_EQ(native::GameStatus::Instance(), nullptr);
+    EXPECT_FALSE(native::ANExtension::delegateList());
+    EXPECT_EQ(native::ANExtension::functionNum(), 0u);
+
+    native::ANExtension::registerExtension();
+    auto next = ExtensionContext::createExtensionContext("com.air.native", "");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(native::VirtualKeyPad::keyList()->size(), 3u);
+    ASSERT_TRUE(native::GameStatus::Instance());
+    EXPECT_NE(native::GameStatus::Instance()->context(), firstNotified);
+    auto seen = listen(next);
+    native::GameStatus::Instance()->Pause();
+    MainThreadQueue::instance().drain();
+    EXPECT_EQ(*seen, std::vector<std::string> { "GameStatus Pause" });
 }

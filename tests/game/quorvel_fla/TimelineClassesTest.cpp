@@ -12,7 +12,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/script/Log.h"
 #include "runtime/timeline/ClassRegistry.h"
-#include "runtime/timeline/Library.h"
+#include "runtime/player/DocumentFile.h"
 #include "runtime/timeline/MovieClip.h"
 
 #include <gtest/gtest.h>
@@ -105,10 +105,7 @@ protected:
         runtime::anim::LoadResult loaded = runtime::anim::AnimationLoader::load(gameFile);
         ASSERT_TRUE(loaded) << loaded.message();
         file = loaded.value();
-        auto& library = Library::current();
-        library.clear();
-        for (const auto& [id, symbol] : file.symbols)
-            library.add(symbol);
+        runtime::DocumentFile::install(file, runtime::Clock::Mode::Virtual);
         quorvel_fla::TimelineClasses::registerAll();
     }
 

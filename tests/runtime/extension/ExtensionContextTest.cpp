@@ -4,6 +4,7 @@
 #include "runtime/extension/ExtensionRegistry.h"
 #include "runtime/player/MainThreadQueue.h"
 #include "runtime/events/StatusEvent.h"
+#include "runtime/script/ScriptWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -302,4 +303,31 @@ TEST_F(ExtensionContextTest, FinalizeAllRunsTheExtensionFinalizerWithItsData)
     // A later context loads the extension again.
     create();
     EXPECT_EQ(testExtension.extInitializerCalls, 2);
+}
+
+TEST_F(ExtensionContextTest, TheWorldsEndFinalizesTheLiveContextsAndTheExtensionAndForgetsIt)
+{
+    create()->dispose();
+    auto live = create();
+    FREContext liveHandle = testExtension.lastContext;
+    auto released = create();
+    released.reset();
+
+    ScriptWorld::end();
+    // The context that was still held is disposed; the one released
+    // without dispose has no finalizer, as ever.
+    EXPECT_EQ(testExtension.contextFinalizerCalls, 2);
+    EXPECT_EQ(testExtension.finalizedContext, liveHandle);
+    EXPECT_EQ(expectThrows<IllegalOperationError>([&] { live->call("whoAmI"); }).errorID(), 3501);
+    EXPECT_EQ(testExtension.extFinalizerCalls, 1);
+    EXPECT_EQ(testExtension.extFinalizerData, &testExtensionData);
+
+    // The next world registers its extensions itself.
+    EXPECT_FALSE(ExtensionRegistry::instance().contains(TestId));
+    EXPECT_FALSE(ExtensionContext::createExtensionContext(TestId, ""));
+    testExtensionRegister(TestId);
+    create();
+    EXPECT_EQ(testExtension.extInitializerCalls, 1);
+    ScriptWorld::end();
+    EXPECT_EQ(testExtension.extFinalizerCalls, 1);
 }

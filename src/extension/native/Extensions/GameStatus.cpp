@@ -26,4 +26,9 @@ GameStatus* GameStatus::Instance()
     return _instance.get();
 }
 
+void GameStatus::Release()
+{
+    _instance = nullptr;
+}
+
 }

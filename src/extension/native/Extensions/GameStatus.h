@@ -8,7 +8,8 @@ namespace native {
 
 // The native pause and resume notifier: queues the status event
 // "GameStatus" with level "Pause" or "Resume" on its context. The first
-// one made stays the singleton for the life of the process.
+// one made stays the singleton until the extension ends (on the device,
+// for the life of the process).
 class GameStatus {
 public:
     // initWithFREObject: a notifier for the context; the singleton when
@@ -18,8 +19,11 @@ public:
     void Pause();
     void Resume();
 
-    // The first notifier ever made, or null before that.
+    // The first notifier made since the extension started, or null before
+    // that.
     static GameStatus* Instance();
+    // As the extension ends: forgets the singleton.
+    static void Release();
 
     FREContext context() const { return _mFre; }
 

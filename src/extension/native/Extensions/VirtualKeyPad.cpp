@@ -2,6 +2,8 @@
 
 #include "ios/UIDevice.h"
 
+#include <utility>
+
 namespace native {
 
 void VirtualKeyPad::addVirtualKey(ios::UIView* view, FREContext context, const std::string& imageName, uint32_t keyCode,
@@ -58,6 +60,15 @@ void VirtualKeyPad::HideKeyPad()
 void VirtualKeyPad::Dispose()
 {
     pKeyList.reset();
+}
+
+void VirtualKeyPad::Release()
+{
+    if (auto keys = std::exchange(pKeyList, nullptr)) {
+        for (auto& key : *keys)
+            key->removeFromSuperview();
+    }
+    isKeyPadEnable = false;
 }
 
 }

@@ -7,8 +7,10 @@
 
 namespace native {
 
-// The keypad's keys, process-wide: made and placed once, then shown over
-// the game's view and hidden again. Main thread only.
+// The keypad's keys, process-wide as on the device, where a process plays
+// one run of the program: made and placed once, then shown over the game's
+// view and hidden again, until the extension ends (Release). Main thread
+// only.
 class VirtualKeyPad {
 public:
     using KeyList = std::vector<std::shared_ptr<VirtualKeyView>>;
@@ -25,6 +27,9 @@ public:
     static void HideKeyPad();
     // Forgets the keys; they stay wherever they are.
     static void Dispose();
+    // As the extension ends: takes every key off the screen, without a
+    // key-up, and forgets them; the keypad is as before its first key.
+    static void Release();
 
     // The keys (null before the first and after Dispose) and whether they
     // are shown.
