@@ -16,6 +16,23 @@
 #include <memory>
 #include <string>
 
+// Headless options for a game on the given file, with the process's
+// settings and data folders under home (home/config and home/data) and the
+// full-screen advertisement failing, so that none covers the game.
+inline app::Options ownFoldersHeadless(const TempFolder& home, std::string anim, uint32_t seed)
+{
+    std::filesystem::create_directories(home.path() / "config");
+    std::filesystem::create_directories(home.path() / "data");
+    ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
+    ad_settings_for_tests::useFullScreenFailing();
+    app::Options options;
+    options.mode = app::Options::Mode::Headless;
+    options.anim = std::move(anim);
+    options.seed = seed;
+    return options;
+}
+
 // A whole game started through the GameSession on the virtual clock, in
 // settings and data folders of its own (home/config and home/data), with
 // the full-screen advertisement failing so that none covers the game, the
@@ -29,17 +46,9 @@ protected:
 
     void SetUp() override
     {
-        std::filesystem::create_directories(home.path() / "config");
-        std::filesystem::create_directories(home.path() / "data");
-        ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
-        ad_settings_for_tests::useFullScreenFailing();
+        app::Options options = ownFoldersHeadless(home, m_anim, m_seed);
         beforeStart();
 
-        app::Options options;
-        options.mode = app::Options::Mode::Headless;
-        options.anim = m_anim;
-        options.seed = m_seed;
         auto started = app::GameSession::start(options, runtime::Clock::Mode::Virtual, { audio, urls });
         ASSERT_TRUE(started) << started.message();
         session = std::move(started.value());

@@ -4,6 +4,7 @@
 // its tween engine with it.
 
 #include "AutoPlayer.h"
+#include "GameSessionFixture.h"
 
 #include "app/GameSession.h"
 #include "extension/native/ANExtension.h"
@@ -28,13 +29,7 @@ using autoplay::AutoPlayer;
 TEST(SessionAfterSession, EachSessionPlaysAWholeGameOnTheGameFile)
 {
     TempFolder home;
-    ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
-    ad_settings_for_tests::useFullScreenFailing();
-    app::Options options;
-    options.mode = app::Options::Mode::Headless;
-    options.anim = TRANDLE_SOURCE_DIR "/assets/trandle.anim.json";
-    options.seed = 3;
+    app::Options options = ownFoldersHeadless(home, TRANDLE_SOURCE_DIR "/assets/trandle.anim.json", 3);
 
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("session " + std::to_string(run));

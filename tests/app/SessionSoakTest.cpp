@@ -7,6 +7,7 @@
 // back, it plays the games and leaves the memory to LeakSanitizer.
 
 #include "AutoPlayer.h"
+#include "GameSessionFixture.h"
 
 #include "app/GameSession.h"
 #include "support/AdSettingsForTests.h"
@@ -52,13 +53,7 @@ long residentBytes()
 TEST(SessionSoakTest, FiftyWholeGamesOneSessionAfterAnotherKeepTheirMemory)
 {
     TempFolder home;
-    ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
-    ad_settings_for_tests::useFullScreenFailing();
-    app::Options options;
-    options.mode = app::Options::Mode::Headless;
-    options.anim = TRANDLE_SOURCE_DIR "/assets/trandle.anim.json";
-    options.seed = 11;
+    app::Options options = ownFoldersHeadless(home, TRANDLE_SOURCE_DIR "/assets/trandle.anim.json", 11);
 
     // The games' own lines are dropped; script errors are counted.
     std::vector<std::string> errors;
