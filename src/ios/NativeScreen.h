@@ -3,7 +3,10 @@
 #include "runtime/player/Player.h"
 #include "runtime/player/PointerInput.h"
 #include "runtime/render/Overlay.h"
+#include "runtime/render/PixelRect.h"
 #include "runtime/render/Renderer.h"
+
+#include <vector>
 
 namespace ios {
 
@@ -17,13 +20,32 @@ public:
     // Installs the overlay, the pointer hook and the key filter.
     static void connect(runtime::Player& player, runtime::Renderer& renderer);
 
+    NativeScreen() = default;
+    ~NativeScreen() override;
+    NativeScreen(const NativeScreen&) = delete;
+    NativeScreen& operator=(const NativeScreen&) = delete;
+
     bool showsStage() const override;
     void draw(cairo_t* cr, double width, double height, double pixelsPerPoint) override;
+    // The views keep no record of their changes, so their drawing is
+    // compared instead: recorded, turned into pixels where it leaves ink,
+    // and set against the pixels of the last time; the box of the pixels
+    // that differ is the change.
+    std::vector<runtime::Rect> changedAreas(double width, double height, double pixelsPerPoint) override;
 
     // The pointer hook: true when the views take the event.
     static bool handlePointer(const runtime::PointerInput& input);
     // The key filter.
     static bool letsKeyThrough(uint32_t keyCode, bool down);
+
+private:
+    // The views' pixels the last time changes were asked for: the box
+    // they left ink in, the pixels of that box, and the size of the whole
+    // screen in pixels.
+    runtime::PixelRect m_box;
+    cairo_surface_t* m_pixels = nullptr;
+    int m_screenWidth = -1;
+    int m_screenHeight = -1;
 };
 
 }
