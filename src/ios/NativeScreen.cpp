@@ -84,7 +84,7 @@ std::vector<runtime::Rect> NativeScreen::changedAreas(double width, double heigh
         int top = std::min(box.empty() ? screenHeight : box.y, m_box.empty() ? screenHeight : m_box.y);
         int right = std::max(box.empty() ? 0 : box.x + box.width, m_box.empty() ? 0 : m_box.x + m_box.width);
         int bottom = std::max(box.empty() ? 0 : box.y + box.height, m_box.empty() ? 0 : m_box.y + m_box.height);
-        int changedLeft = right, changedTop = bottom, changedRight = left, changedBottom = top;
+        int changedLeft = screenWidth, changedTop = screenHeight, changedRight = 0, changedBottom = 0;
         const bool sameBox = box == m_box && pixels && m_pixels;
         for (int y = top; y < bottom; ++y) {
             // Most frames leave ink where they did before: a row that reads
