@@ -65,8 +65,9 @@ TEST_F(IosTest, TheNativeScreenReportsWhereTheViewsDrawingChanged)
         EXPECT_FALSE(box.isEmpty());
         EXPECT_TRUE(covers({ c.within.x - 1, c.within.y - 1, c.within.width + 2, c.within.height + 2 }, box))
             << box.x << ", " << box.y << ", " << box.width << ", " << box.height;
-        if (!c.covered.isEmpty())
+        if (!c.covered.isEmpty()) {
             EXPECT_TRUE(covers(box, c.covered)) << box.x << ", " << box.y << ", " << box.width << ", " << box.height;
+        }
         EXPECT_TRUE(screen.changedAreas(480, 320, 2).empty());
     }
 

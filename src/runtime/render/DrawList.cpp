@@ -16,8 +16,6 @@ namespace runtime {
 
 namespace {
 
-// More rectangles than this are not worth clipping to one by one.
-constexpr size_t maxRects = 64;
 
 bool finite(const Matrix& m)
 {
@@ -65,13 +63,6 @@ PixelRect united(const PixelRect& a, const PixelRect& b)
     int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
     return { left, top, right - left, bottom - top };
-}
-
-// Whether the two overlap or share an edge, so that their union covers
-// nothing that neither does along that edge.
-bool touching(const PixelRect& a, const PixelRect& b)
-{
-    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
 // The whole pixels a box in surface coordinates can touch, one more all
@@ -413,39 +404,6 @@ std::vector<PixelRect> DrawList::changedSince(const DrawList& before) const
                 changed.push_back(m_steps[keptNow[k]].bounds);
     }
     return changed;
-}
-
-std::vector<PixelRect> DrawList::merged(std::vector<PixelRect> rects, int width, int height)
-{
-    PixelRect surface { 0, 0, width, height };
-    std::vector<PixelRect> result;
-    for (PixelRect rect : rects) {
-        rect = intersection(rect, surface);
-        if (rect.empty())
-            continue;
-        // Swallow every rectangle the growing one touches, until it touches
-        // none.
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (size_t i = 0; i < result.size(); ++i) {
-                if (touching(rect, result[i])) {
-                    rect = united(rect, result[i]);
-                    result[i] = result.back();
-                    result.pop_back();
-                    grew = true;
-                    break;
-                }
-            }
-        }
-        result.push_back(rect);
-    }
-    if (result.size() > maxRects) {
-        PixelRect all;
-        for (const auto& rect : result)
-            all = united(all, rect);
-        result = { all };
-    }
-    return result;
 }
 
 }

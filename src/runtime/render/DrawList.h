@@ -58,10 +58,6 @@ public:
     // against the others. They may overlap.
     std::vector<PixelRect> changedSince(const DrawList& before) const;
 
-    // The rectangles merged where they overlap or touch, each clipped to
-    // the surface; too many scattered ones become their bounding box.
-    static std::vector<PixelRect> merged(std::vector<PixelRect> rects, int width, int height);
-
 private:
     void add(const DisplayObject& object, const Matrix& matrix, int group);
     void addLeaf(Step step, const Rect& local, double margin);

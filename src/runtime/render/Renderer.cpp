@@ -28,6 +28,12 @@ namespace runtime {
 
 namespace {
 
+// A frame is drawn in square tiles of this many pixels, each clipped to
+// its own: where a clip's edge cuts a shape, cairo's rasteriser can shade
+// the shape's edge pixels a few levels differently, so a frame repainted
+// in part matches one drawn whole only when both clip alike.
+constexpr int tileSize = 128;
+
 // The font every text field is drawn with: installed with the project's
 // dependencies, so no machine substitutes another face.
 constexpr const char* textFont = "DejaVu Sans";
@@ -200,31 +206,93 @@ std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, 
     } else {
         changed = list.changedSince(kept.list);
         changed.insert(changed.end(), overlay.begin(), overlay.end());
-        changed = DrawList::merged(std::move(changed), width, height);
     }
-    if (!changed.empty())
-        paint(list, cr, width, height, whole ? nullptr : &changed);
+
+    // The tiles the changes touch.
+    const int columns = (width + tileSize - 1) / tileSize;
+    const int rows = (height + tileSize - 1) / tileSize;
+    std::vector<bool> marked(static_cast<size_t>(columns) * rows, false);
+    bool any = false;
+    for (const auto& area : changed) {
+        int left = std::max(area.x, 0), top = std::max(area.y, 0);
+        int right = std::min(area.x + area.width, width), bottom = std::min(area.y + area.height, height);
+        if (right <= left || bottom <= top)
+            continue;
+        for (int row = top / tileSize; row <= (bottom - 1) / tileSize; ++row)
+            for (int column = left / tileSize; column <= (right - 1) / tileSize; ++column)
+                marked[static_cast<size_t>(row) * columns + column] = any = true;
+    }
+
+    std::vector<PixelRect> repainted;
+    if (any) {
+        cairo_surface_t* overlayLayer = drawOverlayLayer(width, height);
+        auto tile = [&](int column, int row) {
+            int x = column * tileSize, y = row * tileSize;
+            return PixelRect { x, y, std::min(tileSize, width - x), std::min(tileSize, height - y) };
+        };
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (!marked[static_cast<size_t>(row) * columns + column])
+                    continue;
+                paint(list, cr, tile(column, row), overlayLayer);
+                // Runs of tiles along a row make one rectangle, and a run
+                // right under one just like it joins that one.
+                PixelRect rect = tile(column, row);
+                if (column > 0 && marked[static_cast<size_t>(row) * columns + column - 1])
+                    repainted.back().width += rect.width;
+                else
+                    repainted.push_back(rect);
+            }
+        }
+        if (overlayLayer)
+            cairo_surface_destroy(overlayLayer);
+        std::vector<PixelRect> joined;
+        for (const auto& rect : repainted) {
+            auto above = std::find_if(joined.begin(), joined.end(), [&](const PixelRect& r) {
+                return r.x == rect.x && r.width == rect.width && r.y + r.height == rect.y;
+            });
+            if (above != joined.end())
+                above->height += rect.height;
+            else
+                joined.push_back(rect);
+        }
+        repainted = std::move(joined);
+    }
 
     m_kept = { true, width, height, m_background, m_screenWidth, m_screenHeight, showsStage, std::move(list) };
-    return changed;
+    return repainted;
 }
 
 void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) const
 {
     if (width <= 0 || height <= 0)
         return;
-    paint(drawList(stage, !m_overlay || m_overlay->showsStage(), width, height), cr, width, height, nullptr);
+    DrawList list = drawList(stage, !m_overlay || m_overlay->showsStage(), width, height);
+    cairo_surface_t* overlayLayer = drawOverlayLayer(width, height);
+    for (int y = 0; y < height; y += tileSize)
+        for (int x = 0; x < width; x += tileSize)
+            paint(list, cr, { x, y, std::min(tileSize, width - x), std::min(tileSize, height - y) }, overlayLayer);
+    if (overlayLayer)
+        cairo_surface_destroy(overlayLayer);
 }
 
-void Renderer::paint(const DrawList& list, cairo_t* cr, int width, int height, const std::vector<PixelRect>* only) const
+cairo_surface_t* Renderer::drawOverlayLayer(int width, int height) const
+{
+    if (!m_overlay)
+        return nullptr;
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(layer);
+    cairo_set_font_options(cr, m_fontOptions);
+    drawOverlay(cr, width, height);
+    cairo_destroy(cr);
+    cairo_surface_flush(layer);
+    return layer;
+}
+
+void Renderer::paint(const DrawList& list, cairo_t* cr, const PixelRect& area, cairo_surface_t* overlayLayer) const
 {
     cairo_save(cr);
-    if (only) {
-        for (const auto& rect : *only)
-            cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
-    } else {
-        cairo_rectangle(cr, 0, 0, width, height);
-    }
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     setSourceColor(cr, m_background);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -233,14 +301,8 @@ void Renderer::paint(const DrawList& list, cairo_t* cr, int width, int height, c
     cairo_set_font_options(cr, m_fontOptions);
 
     auto wanted = [&](const PixelRect& bounds) {
-        if (!only)
-            return true;
-        for (const auto& rect : *only) {
-            if (bounds.x < rect.x + rect.width && rect.x < bounds.x + bounds.width && bounds.y < rect.y + rect.height
-                && rect.y < bounds.y + bounds.height)
-                return true;
-        }
-        return false;
+        return bounds.x < area.x + area.width && area.x < bounds.x + bounds.width && bounds.y < area.y + area.height
+            && area.y < bounds.y + bounds.height;
     };
     // The list's transforms start from the surface's origin, wherever the
     // context's own transform puts it.
@@ -280,7 +342,11 @@ void Renderer::paint(const DrawList& list, cairo_t* cr, int width, int height, c
             break;
         }
     }
-    drawOverlay(cr, width, height);
+    if (overlayLayer) {
+        cairo_set_matrix(cr, &base);
+        cairo_set_source_surface(cr, overlayLayer, 0, 0);
+        cairo_paint(cr);
+    }
     cairo_restore(cr);
 }
 

@@ -92,9 +92,12 @@ private:
     };
 
     DrawList drawList(const Stage& stage, bool showsStage, int width, int height) const;
-    // Paints the background, the list and the overlay, within the
-    // rectangles when some are given, else over the whole surface.
-    void paint(const DrawList& list, cairo_t* cr, int width, int height, const std::vector<PixelRect>* only) const;
+    // Paints the background, the list and the overlay's layer within the
+    // area.
+    void paint(const DrawList& list, cairo_t* cr, const PixelRect& area, cairo_surface_t* overlayLayer) const;
+    // The overlay drawn on a clear surface of the frame's size, laid over
+    // each tile; null without an overlay.
+    cairo_surface_t* drawOverlayLayer(int width, int height) const;
     void drawStep(const DrawList::Step& step, cairo_t* cr) const;
     void drawGraphics(const Graphics& graphics, cairo_t* cr) const;
     void drawText(const DrawList::Step& step, cairo_t* cr) const;
