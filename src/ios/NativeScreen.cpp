@@ -20,6 +20,8 @@ NativeScreen::~NativeScreen()
 {
     if (m_pixels)
         cairo_surface_destroy(m_pixels);
+    if (m_spare)
+        cairo_surface_destroy(m_spare);
 }
 
 bool NativeScreen::showsStage() const
@@ -59,7 +61,14 @@ std::vector<runtime::Rect> NativeScreen::changedAreas(double width, double heigh
     }
     cairo_surface_t* pixels = nullptr;
     if (!box.empty()) {
-        pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+        // The surface of the time before last is reused when it fits: most
+        // frames leave ink in the same box.
+        if (m_spare && cairo_image_surface_get_width(m_spare) == box.width && cairo_image_surface_get_height(m_spare) == box.height) {
+            pixels = m_spare;
+            m_spare = nullptr;
+        } else {
+            pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+        }
         cairo_t* paint = cairo_create(pixels);
         cairo_set_source_surface(paint, recording, -box.x, -box.y);
         cairo_set_operator(paint, CAIRO_OPERATOR_SOURCE);
@@ -109,8 +118,9 @@ std::vector<runtime::Rect> NativeScreen::changedAreas(double width, double heigh
                                 (changedRight - changedLeft) / pixelsPerPoint, (changedBottom - changedTop) / pixelsPerPoint });
         }
     }
-    if (m_pixels)
-        cairo_surface_destroy(m_pixels);
+    if (m_spare)
+        cairo_surface_destroy(m_spare);
+    m_spare = m_pixels;
     m_pixels = pixels;
     m_box = box;
     m_screenWidth = screenWidth;

@@ -44,6 +44,7 @@ private:
     // screen in pixels.
     runtime::PixelRect m_box;
     cairo_surface_t* m_pixels = nullptr;
+    cairo_surface_t* m_spare = nullptr;
     int m_screenWidth = -1;
     int m_screenHeight = -1;
 };

@@ -143,6 +143,8 @@ Renderer::Renderer()
 
 Renderer::~Renderer()
 {
+    if (m_overlayLayer)
+        cairo_surface_destroy(m_overlayLayer);
     cairo_font_options_destroy(m_fontOptions);
 }
 
@@ -225,7 +227,19 @@ std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, 
 
     std::vector<PixelRect> repainted;
     if (any) {
-        cairo_surface_t* overlayLayer = drawOverlayLayer(width, height);
+        cairo_surface_t* overlayLayer = nullptr;
+        if (m_overlay) {
+            // The layer's surface is kept from frame to frame: a fresh one
+            // of a frame's size costs more to come by than to clear.
+            if (!m_overlayLayer || cairo_image_surface_get_width(m_overlayLayer) != width
+                || cairo_image_surface_get_height(m_overlayLayer) != height) {
+                if (m_overlayLayer)
+                    cairo_surface_destroy(m_overlayLayer);
+                m_overlayLayer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+            }
+            overlayLayer = m_overlayLayer;
+            drawOverlayLayer(overlayLayer);
+        }
         auto tile = [&](int column, int row) {
             int x = column * tileSize, y = row * tileSize;
             return PixelRect { x, y, std::min(tileSize, width - x), std::min(tileSize, height - y) };
@@ -244,8 +258,6 @@ std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, 
                     repainted.push_back(rect);
             }
         }
-        if (overlayLayer)
-            cairo_surface_destroy(overlayLayer);
         std::vector<PixelRect> joined;
         for (const auto& rect : repainted) {
             auto above = std::find_if(joined.begin(), joined.end(), [&](const PixelRect& r) {
@@ -268,7 +280,9 @@ void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) co
     if (width <= 0 || height <= 0)
         return;
     DrawList list = drawList(stage, !m_overlay || m_overlay->showsStage(), width, height);
-    cairo_surface_t* overlayLayer = drawOverlayLayer(width, height);
+    cairo_surface_t* overlayLayer = m_overlay ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height) : nullptr;
+    if (overlayLayer)
+        drawOverlayLayer(overlayLayer);
     for (int y = 0; y < height; y += tileSize)
         for (int x = 0; x < width; x += tileSize)
             paint(list, cr, { x, y, std::min(tileSize, width - x), std::min(tileSize, height - y) }, overlayLayer);
@@ -276,17 +290,16 @@ void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) co
         cairo_surface_destroy(overlayLayer);
 }
 
-cairo_surface_t* Renderer::drawOverlayLayer(int width, int height) const
+void Renderer::drawOverlayLayer(cairo_surface_t* layer) const
 {
-    if (!m_overlay)
-        return nullptr;
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(layer);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_font_options(cr, m_fontOptions);
-    drawOverlay(cr, width, height);
+    drawOverlay(cr, cairo_image_surface_get_width(layer), cairo_image_surface_get_height(layer));
     cairo_destroy(cr);
     cairo_surface_flush(layer);
-    return layer;
 }
 
 void Renderer::paint(const DrawList& list, cairo_t* cr, const PixelRect& area, cairo_surface_t* overlayLayer) const

@@ -95,9 +95,9 @@ private:
     // Paints the background, the list and the overlay's layer within the
     // area.
     void paint(const DrawList& list, cairo_t* cr, const PixelRect& area, cairo_surface_t* overlayLayer) const;
-    // The overlay drawn on a clear surface of the frame's size, laid over
-    // each tile; null without an overlay.
-    cairo_surface_t* drawOverlayLayer(int width, int height) const;
+    // Clears the frame-sized layer and draws the overlay on it, to be laid
+    // over each tile.
+    void drawOverlayLayer(cairo_surface_t* layer) const;
     void drawStep(const DrawList::Step& step, cairo_t* cr) const;
     void drawGraphics(const Graphics& graphics, cairo_t* cr) const;
     void drawText(const DrawList::Step& step, cairo_t* cr) const;
@@ -112,6 +112,7 @@ private:
     std::shared_ptr<Overlay> m_overlay;
     cairo_font_options_t* m_fontOptions = nullptr;
     Kept m_kept;
+    cairo_surface_t* m_overlayLayer = nullptr;
 };
 
 }
