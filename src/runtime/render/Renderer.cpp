@@ -28,11 +28,13 @@ namespace runtime {
 
 namespace {
 
-// A frame is drawn in square tiles of this many pixels, each clipped to
-// its own: where a clip's edge cuts a shape, cairo's rasteriser can shade
-// the shape's edge pixels a few levels differently, so a frame repainted
-// in part matches one drawn whole only when both clip alike.
-constexpr int tileSize = 128;
+// A frame is repainted in bands across its whole width, never in
+// narrower rectangles: where a clip's left or right edge cuts a shape,
+// cairo's rasteriser can shade the shape's edge pixels in the rows around
+// there a few levels differently from a whole frame's, while a clip's top
+// and bottom change nothing but which rows are drawn. Changed rows fewer
+// than this many apart are repainted as one band.
+constexpr int bandGap = 16;
 
 // The font every text field is drawn with: installed with the project's
 // dependencies, so no machine substitutes another face.
@@ -143,8 +145,6 @@ Renderer::Renderer()
 
 Renderer::~Renderer()
 {
-    if (m_overlayLayer)
-        cairo_surface_destroy(m_overlayLayer);
     cairo_font_options_destroy(m_fontOptions);
 }
 
@@ -210,66 +210,27 @@ std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, 
         changed.insert(changed.end(), overlay.begin(), overlay.end());
     }
 
-    // The tiles the changes touch.
-    const int columns = (width + tileSize - 1) / tileSize;
-    const int rows = (height + tileSize - 1) / tileSize;
-    std::vector<bool> marked(static_cast<size_t>(columns) * rows, false);
-    bool any = false;
+    // The rows the changes touch, in bands across the whole frame. Rows
+    // close together make one band: a band costs a pass over the list and
+    // the overlay, and a few rows more cost little.
+    std::vector<std::pair<int, int>> rows;
     for (const auto& area : changed) {
-        int left = std::max(area.x, 0), top = std::max(area.y, 0);
-        int right = std::min(area.x + area.width, width), bottom = std::min(area.y + area.height, height);
-        if (right <= left || bottom <= top)
-            continue;
-        for (int row = top / tileSize; row <= (bottom - 1) / tileSize; ++row)
-            for (int column = left / tileSize; column <= (right - 1) / tileSize; ++column)
-                marked[static_cast<size_t>(row) * columns + column] = any = true;
+        int top = std::max(area.y, 0), bottom = std::min(area.y + area.height, height);
+        if (area.width > 0 && std::max(area.x, 0) < std::min(area.x + area.width, width) && top < bottom)
+            rows.push_back({ top, bottom });
     }
-
+    std::sort(rows.begin(), rows.end());
     std::vector<PixelRect> repainted;
-    if (any) {
-        cairo_surface_t* overlayLayer = nullptr;
-        if (m_overlay) {
-            // The layer's surface is kept from frame to frame: a fresh one
-            // of a frame's size costs more to come by than to clear.
-            if (!m_overlayLayer || cairo_image_surface_get_width(m_overlayLayer) != width
-                || cairo_image_surface_get_height(m_overlayLayer) != height) {
-                if (m_overlayLayer)
-                    cairo_surface_destroy(m_overlayLayer);
-                m_overlayLayer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-            }
-            overlayLayer = m_overlayLayer;
-            drawOverlayLayer(overlayLayer);
+    for (const auto& [top, bottom] : rows) {
+        if (!repainted.empty() && top <= repainted.back().y + repainted.back().height + bandGap) {
+            PixelRect& band = repainted.back();
+            band.height = std::max(band.height, bottom - band.y);
+        } else {
+            repainted.push_back({ 0, top, width, bottom - top });
         }
-        auto tile = [&](int column, int row) {
-            int x = column * tileSize, y = row * tileSize;
-            return PixelRect { x, y, std::min(tileSize, width - x), std::min(tileSize, height - y) };
-        };
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                if (!marked[static_cast<size_t>(row) * columns + column])
-                    continue;
-                paint(list, cr, tile(column, row), overlayLayer);
-                // Runs of tiles along a row make one rectangle, and a run
-                // right under one just like it joins that one.
-                PixelRect rect = tile(column, row);
-                if (column > 0 && marked[static_cast<size_t>(row) * columns + column - 1])
-                    repainted.back().width += rect.width;
-                else
-                    repainted.push_back(rect);
-            }
-        }
-        std::vector<PixelRect> joined;
-        for (const auto& rect : repainted) {
-            auto above = std::find_if(joined.begin(), joined.end(), [&](const PixelRect& r) {
-                return r.x == rect.x && r.width == rect.width && r.y + r.height == rect.y;
-            });
-            if (above != joined.end())
-                above->height += rect.height;
-            else
-                joined.push_back(rect);
-        }
-        repainted = std::move(joined);
     }
+    for (const auto& band : repainted)
+        paint(list, cr, width, height, band);
 
     m_kept = { true, width, height, m_background, m_screenWidth, m_screenHeight, showsStage, std::move(list) };
     return repainted;
@@ -279,30 +240,10 @@ void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) co
 {
     if (width <= 0 || height <= 0)
         return;
-    DrawList list = drawList(stage, !m_overlay || m_overlay->showsStage(), width, height);
-    cairo_surface_t* overlayLayer = m_overlay ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height) : nullptr;
-    if (overlayLayer)
-        drawOverlayLayer(overlayLayer);
-    for (int y = 0; y < height; y += tileSize)
-        for (int x = 0; x < width; x += tileSize)
-            paint(list, cr, { x, y, std::min(tileSize, width - x), std::min(tileSize, height - y) }, overlayLayer);
-    if (overlayLayer)
-        cairo_surface_destroy(overlayLayer);
+    paint(drawList(stage, !m_overlay || m_overlay->showsStage(), width, height), cr, width, height, { 0, 0, width, height });
 }
 
-void Renderer::drawOverlayLayer(cairo_surface_t* layer) const
-{
-    cairo_t* cr = cairo_create(layer);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_font_options(cr, m_fontOptions);
-    drawOverlay(cr, cairo_image_surface_get_width(layer), cairo_image_surface_get_height(layer));
-    cairo_destroy(cr);
-    cairo_surface_flush(layer);
-}
-
-void Renderer::paint(const DrawList& list, cairo_t* cr, const PixelRect& area, cairo_surface_t* overlayLayer) const
+void Renderer::paint(const DrawList& list, cairo_t* cr, int width, int height, const PixelRect& area) const
 {
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
@@ -355,11 +296,8 @@ void Renderer::paint(const DrawList& list, cairo_t* cr, const PixelRect& area, c
             break;
         }
     }
-    if (overlayLayer) {
-        cairo_set_matrix(cr, &base);
-        cairo_set_source_surface(cr, overlayLayer, 0, 0);
-        cairo_paint(cr);
-    }
+    cairo_set_matrix(cr, &base);
+    drawOverlay(cr, width, height);
     cairo_restore(cr);
 }
 

@@ -92,12 +92,8 @@ private:
     };
 
     DrawList drawList(const Stage& stage, bool showsStage, int width, int height) const;
-    // Paints the background, the list and the overlay's layer within the
-    // area.
-    void paint(const DrawList& list, cairo_t* cr, const PixelRect& area, cairo_surface_t* overlayLayer) const;
-    // Clears the frame-sized layer and draws the overlay on it, to be laid
-    // over each tile.
-    void drawOverlayLayer(cairo_surface_t* layer) const;
+    // Paints the background, the list and the overlay within the area.
+    void paint(const DrawList& list, cairo_t* cr, int width, int height, const PixelRect& area) const;
     void drawStep(const DrawList::Step& step, cairo_t* cr) const;
     void drawGraphics(const Graphics& graphics, cairo_t* cr) const;
     void drawText(const DrawList::Step& step, cairo_t* cr) const;
@@ -112,7 +108,6 @@ private:
     std::shared_ptr<Overlay> m_overlay;
     cairo_font_options_t* m_fontOptions = nullptr;
     Kept m_kept;
-    cairo_surface_t* m_overlayLayer = nullptr;
 };
 
 }
