@@ -3,7 +3,6 @@
 #include "runtime/player/Player.h"
 #include "runtime/player/PointerInput.h"
 #include "runtime/render/Overlay.h"
-#include "runtime/render/PixelRect.h"
 #include "runtime/render/Renderer.h"
 
 #include <vector>
@@ -28,9 +27,9 @@ public:
     bool showsStage() const override;
     void draw(cairo_t* cr, double width, double height, double pixelsPerPoint) override;
     // The views keep no record of their changes, so their drawing is
-    // compared instead: recorded, turned into pixels where it leaves ink,
-    // and set against the pixels of the last time; the box of the pixels
-    // that differ is the change.
+    // compared instead: drawn on a clear picture of the screen and set
+    // against the picture of the last time; the box of the pixels that
+    // differ is the change.
     std::vector<runtime::Rect> changedAreas(double width, double height, double pixelsPerPoint) override;
 
     // The pointer hook: true when the views take the event.
@@ -39,14 +38,10 @@ public:
     static bool letsKeyThrough(uint32_t keyCode, bool down);
 
 private:
-    // The views' pixels the last time changes were asked for: the box
-    // they left ink in, the pixels of that box, and the size of the whole
-    // screen in pixels.
-    runtime::PixelRect m_box;
+    // The views' picture the last time changes were asked for, and a
+    // picture of the same size to draw the next one on.
     cairo_surface_t* m_pixels = nullptr;
     cairo_surface_t* m_spare = nullptr;
-    int m_screenWidth = -1;
-    int m_screenHeight = -1;
 };
 
 }
