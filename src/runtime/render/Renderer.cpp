@@ -28,14 +28,6 @@ namespace runtime {
 
 namespace {
 
-// A frame is repainted in bands across its whole width, never in
-// narrower rectangles: where a clip's left or right edge cuts a shape,
-// cairo's rasteriser can shade the shape's edge pixels in the rows around
-// there a few levels differently from a whole frame's, while a clip's top
-// and bottom change nothing but which rows are drawn. Changed rows fewer
-// than this many apart are repainted as one band.
-constexpr int bandGap = 16;
-
 // The font every text field is drawn with: installed with the project's
 // dependencies, so no machine substitutes another face.
 constexpr const char* textFont = "DejaVu Sans";
@@ -210,9 +202,12 @@ std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, 
         changed.insert(changed.end(), overlay.begin(), overlay.end());
     }
 
-    // The rows the changes touch, in bands across the whole frame. Rows
-    // close together make one band: a band costs a pass over the list and
-    // the overlay, and a few rows more cost little.
+    // The rows the changes touch, in bands across the whole frame; rows
+    // that overlap or touch make one band. Never narrower rectangles:
+    // where a clip's left or right edge cuts a shape, cairo's rasteriser
+    // shades the shape's edge pixels in the rows there up to a few levels
+    // differently from a whole frame's, while a clip's top and bottom
+    // change nothing but which rows are drawn.
     std::vector<std::pair<int, int>> rows;
     for (const auto& area : changed) {
         int top = std::max(area.y, 0), bottom = std::min(area.y + area.height, height);
@@ -222,7 +217,7 @@ std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, 
     std::sort(rows.begin(), rows.end());
     std::vector<PixelRect> repainted;
     for (const auto& [top, bottom] : rows) {
-        if (!repainted.empty() && top <= repainted.back().y + repainted.back().height + bandGap) {
+        if (!repainted.empty() && top <= repainted.back().y + repainted.back().height) {
             PixelRect& band = repainted.back();
             band.height = std::max(band.height, bottom - band.y);
         } else {
