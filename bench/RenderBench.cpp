@@ -174,7 +174,7 @@ double floorOf(const runtime::Stage& stage, const runtime::Renderer& renderer, c
     renderer.render(stage, record, width, height);
     cairo_destroy(record);
     cairo_t* cr = cairo_create(target);
-    double ms = fastestOf(2, target, [&] {
+    double ms = fastestOf(3, target, [&] {
         cairo_set_source_surface(cr, recording, 0, 0);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
@@ -198,7 +198,7 @@ void BM_WholeGameFullFrames(benchmark::State& state)
     bool won = false;
     for (auto _ : state) {
         won = playWholeGame([&](const runtime::Stage& stage, runtime::Renderer& renderer, uint64_t frame) {
-            double ms = fastestOf(2, surface, [&] { renderer.render(stage, cr, width, height); });
+            double ms = fastestOf(3, surface, [&] { renderer.render(stage, cr, width, height); });
             double floor = floorOf(stage, renderer, replayed);
             if (ms > slowest) {
                 slowest = ms;

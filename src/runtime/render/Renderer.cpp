@@ -2,12 +2,7 @@
 
 #include "runtime/artwork/PathHitTest.h"
 
-#include "runtime/display/Bitmap.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/SimpleButton.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "runtime/display/TextField.h"
 
 #include <algorithm>
 #include <cmath>
