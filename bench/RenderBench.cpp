@@ -1,17 +1,34 @@
 // The cost of drawing one frame of the animation-file fixture at the
 // phone's 960 by 640 pixels, against a baseline measured in the same run:
 // painting the background alone over the same surface.
+//
+// The whole-game benchmarks play one winning game on the game's own
+// animation file through the autoplay driver and draw every frame of it at
+// 960 by 640, with the native views over the stage. Each frame's figures
+// are set against that frame's floor: cairo replaying the frame's own
+// drawing, recorded beforehand, onto a surface of the same size.
 
 #include "runtime/player/DocumentFile.h"
 #include "runtime/timeline/MovieClip.h"
 #include "runtime/player/Player.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/anim/AnimationLoader.h"
+#include "runtime/script/Log.h"
+
+#include "AutoPlayer.h"
+#include "app/GameSession.h"
+#include "game/GameClasses.h"
+#include "support/AdSettingsForTests.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,5 +94,196 @@ void BM_FixtureFrame(benchmark::State& state)
     renderLoop(state, *scene->player->stage(), scene->renderer);
 }
 BENCHMARK(BM_FixtureFrame)->Unit(benchmark::kMicrosecond);
+
+
+// One winning game on the game's animation file, with the native views
+// over the stage, in settings and data folders of its own; the callback
+// runs after each frame's scripts, where the window would draw.
+bool playWholeGame(const std::function<void(const runtime::Stage&, runtime::Renderer&, uint64_t frame)>& eachFrame)
+{
+    TempFolder home;
+    std::filesystem::create_directories(home.path() / "config");
+    std::filesystem::create_directories(home.path() / "data");
+    ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
+    ad_settings_for_tests::useFullScreenFailing();
+    runtime::setLogSink([](std::string_view) { });
+    GameClasses::registerAll();
+
+    app::Options options;
+    options.mode = app::Options::Mode::Headless;
+    options.anim = TRANDLE_SOURCE_DIR "/assets/trandle.anim.json";
+    options.seed = 1;
+    bool won = false;
+    {
+        auto started = app::GameSession::start(options, runtime::Clock::Mode::Virtual);
+        if (started) {
+            auto& session = started.value();
+            runtime::Player& player = session->player();
+            runtime::Renderer& renderer = session->renderer();
+            player.setRenderCallback([&](runtime::Stage& stage) { eachFrame(stage, renderer, player.frameCount()); });
+            autoplay::GameDriver driver(player);
+            autoplay::AutoPlayer autoPlayer(driver);
+            auto result = autoPlayer.play(autoplay::AutoPlayer::Goal::Win);
+            won = result.reachedResult && !result.gameOver;
+            player.setRenderCallback({});
+        }
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    return won;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The fastest of a few runs of a drawing, in milliseconds: the machine is
+// shared, and the fastest run is the one least disturbed.
+template<typename Draw>
+double fastestOf(int runs, cairo_surface_t* surface, Draw&& draw)
+{
+    double best = 0;
+    for (int i = 0; i < runs; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        draw();
+        cairo_surface_flush(surface);
+        double ms = millisecondsSince(start);
+        best = i == 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+// The frame's floor: its drawing recorded once, then replayed onto a
+// surface like the one it is drawn on.
+double floorOf(const runtime::Stage& stage, const runtime::Renderer& renderer, cairo_surface_t* target)
+{
+    cairo_rectangle_t extents { 0, 0, width, height };
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* record = cairo_create(recording);
+    renderer.render(stage, record, width, height);
+    cairo_destroy(record);
+    cairo_t* cr = cairo_create(target);
+    double ms = fastestOf(3, target, [&] {
+        cairo_set_source_surface(cr, recording, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    });
+    cairo_destroy(cr);
+    cairo_surface_destroy(recording);
+    return ms;
+}
+
+// Every frame of the game drawn whole (Renderer::render), against each
+// frame's floor. Counters: the slowest frame's time, its floor and their
+// ratio, the largest ratio of any frame that takes a millisecond or more,
+// and the mean time.
+void BM_WholeGameFullFrames(benchmark::State& state)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* replayed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    double slowest = 0, slowestFloor = 0, slowestFrame = 0, worstRatio = 0, total = 0;
+    uint64_t frames = 0;
+    bool won = false;
+    for (auto _ : state) {
+        won = playWholeGame([&](const runtime::Stage& stage, runtime::Renderer& renderer, uint64_t frame) {
+            double ms = fastestOf(3, surface, [&] { renderer.render(stage, cr, width, height); });
+            double floor = floorOf(stage, renderer, replayed);
+            if (ms > slowest) {
+                slowest = ms;
+                slowestFloor = floor;
+                slowestFrame = static_cast<double>(frame);
+            }
+            if (ms >= 1 && floor > 0)
+                worstRatio = std::max(worstRatio, ms / floor);
+            total += ms;
+            ++frames;
+        });
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(replayed);
+    cairo_surface_destroy(surface);
+    if (!won) {
+        state.SkipWithError("the game was not won");
+        return;
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_frame"] = slowestFrame;
+    state.counters["slowest_floor_ms"] = slowestFloor;
+    state.counters["slowest_over_floor"] = slowestFloor > 0 ? slowest / slowestFloor : 0;
+    state.counters["worst_over_floor"] = worstRatio;
+    state.counters["mean_ms"] = frames ? total / frames : 0;
+}
+BENCHMARK(BM_WholeGameFullFrames)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Every frame of the game brought up to date on a kept surface
+// (Renderer::renderChanged), as the window draws. Counters: the slowest
+// frame's time and the mean time, the share of the frame's pixels
+// repainted in the median frame and at the frame with the most display
+// objects on the stage (the busiest moment of a wave), and how many frames
+// repainted nothing.
+void BM_WholeGameChangedFrames(benchmark::State& state)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    double slowest = 0, slowestFrame = 0, total = 0, busiestShare = 0;
+    size_t busiest = 0;
+    std::vector<double> shares;
+    uint64_t unchanged = 0;
+    bool won = false;
+    std::function<size_t(const runtime::DisplayObject&)> count = [&](const runtime::DisplayObject& object) {
+        size_t n = 1;
+        if (auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                n += count(*child);
+        return n;
+    };
+    for (auto _ : state) {
+        won = playWholeGame([&](const runtime::Stage& stage, runtime::Renderer& renderer, uint64_t frame) {
+            std::vector<runtime::PixelRect> repainted;
+            auto start = std::chrono::steady_clock::now();
+            repainted = renderer.renderChanged(stage, cr, width, height);
+            cairo_surface_flush(surface);
+            double ms = millisecondsSince(start);
+            double pixels = 0;
+            for (const auto& rect : repainted)
+                pixels += static_cast<double>(rect.width) * rect.height;
+            double share = pixels / (static_cast<double>(width) * height);
+            shares.push_back(share);
+            if (repainted.empty())
+                ++unchanged;
+            size_t objects = count(stage);
+            if (objects > busiest) {
+                busiest = objects;
+                busiestShare = share;
+            }
+            if (ms > slowest) {
+                slowest = ms;
+                slowestFrame = static_cast<double>(frame);
+            }
+            total += ms;
+        });
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    if (!won || shares.empty()) {
+        state.SkipWithError("the game was not won");
+        return;
+    }
+    std::vector<double> sorted = shares;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    state.counters["frames"] = static_cast<double>(shares.size());
+    state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_frame"] = slowestFrame;
+    state.counters["mean_ms"] = total / shares.size();
+    state.counters["median_share"] = sorted[sorted.size() / 2];
+    state.counters["busiest_objects"] = static_cast<double>(busiest);
+    state.counters["busiest_share"] = busiestShare;
+    state.counters["unchanged_frames"] = static_cast<double>(unchanged);
+}
+BENCHMARK(BM_WholeGameChangedFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "runtime/artwork/Geometry.h"
+
 #include <cairo.h>
+
+#include <vector>
 
 namespace runtime {
 
@@ -24,6 +28,16 @@ public:
     // Draws over the stage on a width by height points screen. The context
     // is saved and restored around the call.
     virtual void draw(cairo_t* cr, double width, double height, double pixelsPerPoint) = 0;
+    // The areas, in points, where what draw would draw now may differ from
+    // what it drew when this was last asked (everything, the first time);
+    // none when nothing changed. The renderer asks once before each frame
+    // it brings up to date and repaints those areas. By default the whole
+    // screen, for an overlay that cannot tell.
+    virtual std::vector<Rect> changedAreas(double width, double height, double pixelsPerPoint)
+    {
+        (void)pixelsPerPoint;
+        return { Rect { 0, 0, width, height } };
+    }
 };
 
 }

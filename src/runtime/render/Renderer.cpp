@@ -2,13 +2,9 @@
 
 #include "runtime/artwork/PathHitTest.h"
 
-#include "runtime/display/Bitmap.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/SimpleButton.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "runtime/display/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -172,16 +168,75 @@ Matrix Renderer::stageTransform(const Stage& stage, double width, double height)
     return { scale, 0, 0, scale, tx, ty };
 }
 
+DrawList Renderer::drawList(const Stage& stage, bool showsStage, int width, int height) const
+{
+    if (!showsStage)
+        return DrawList::build(stage, {}, 0, 0);
+    return DrawList::build(stage, stageTransform(stage, width, height), width, height);
+}
+
 std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, int width, int height)
 {
-    render(stage, cr, width, height);
-    return { PixelRect { 0, 0, width, height } };
+    if (width <= 0 || height <= 0)
+        return {};
+    bool showsStage = !m_overlay || m_overlay->showsStage();
+    DrawList list = drawList(stage, showsStage, width, height);
+    // The overlay is asked every frame, so that what it compares with is
+    // always the last frame.
+    std::vector<PixelRect> overlay = overlayChanges(width, height);
+
+    const Kept& kept = m_kept;
+    bool whole = !kept.valid || kept.width != width || kept.height != height || kept.background.rgb != m_background.rgb
+        || kept.background.alpha != m_background.alpha || kept.screenWidth != m_screenWidth
+        || kept.screenHeight != m_screenHeight || kept.showsStage != showsStage;
+    std::vector<PixelRect> changed;
+    if (whole) {
+        changed.push_back({ 0, 0, width, height });
+    } else {
+        changed = list.changedSince(kept.list);
+        changed.insert(changed.end(), overlay.begin(), overlay.end());
+    }
+
+    // The rows the changes touch, in bands across the whole frame; rows
+    // that overlap or touch make one band. Never narrower rectangles:
+    // where a clip's left or right edge cuts a shape, cairo's rasteriser
+    // shades the shape's edge pixels in the rows there up to a few levels
+    // differently from a whole frame's, while a clip's top and bottom
+    // change nothing but which rows are drawn.
+    std::vector<std::pair<int, int>> rows;
+    for (const auto& area : changed) {
+        int top = std::max(area.y, 0), bottom = std::min(area.y + area.height, height);
+        if (area.width > 0 && std::max(area.x, 0) < std::min(area.x + area.width, width) && top < bottom)
+            rows.push_back({ top, bottom });
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<PixelRect> repainted;
+    for (const auto& [top, bottom] : rows) {
+        if (!repainted.empty() && top <= repainted.back().y + repainted.back().height) {
+            PixelRect& band = repainted.back();
+            band.height = std::max(band.height, bottom - band.y);
+        } else {
+            repainted.push_back({ 0, top, width, bottom - top });
+        }
+    }
+    for (const auto& band : repainted)
+        paint(list, cr, width, height, band);
+
+    m_kept = { true, width, height, m_background, m_screenWidth, m_screenHeight, showsStage, std::move(list) };
+    return repainted;
 }
 
 void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) const
 {
+    if (width <= 0 || height <= 0)
+        return;
+    paint(drawList(stage, !m_overlay || m_overlay->showsStage(), width, height), cr, width, height, { 0, 0, width, height });
+}
+
+void Renderer::paint(const DrawList& list, cairo_t* cr, int width, int height, const PixelRect& area) const
+{
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     setSourceColor(cr, m_background);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -189,13 +244,49 @@ void Renderer::render(const Stage& stage, cairo_t* cr, int width, int height) co
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_font_options(cr, m_fontOptions);
 
-    if (!m_overlay || m_overlay->showsStage()) {
-        cairo_save(cr);
-        cairo_matrix_t fit = toCairo(stageTransform(stage, width, height));
-        cairo_transform(cr, &fit);
-        drawObject(stage, cr);
-        cairo_restore(cr);
+    auto wanted = [&](const PixelRect& bounds) {
+        return bounds.x < area.x + area.width && area.x < bounds.x + bounds.width && bounds.y < area.y + area.height
+            && area.y < bounds.y + bounds.height;
+    };
+    // The list's transforms start from the surface's origin, wherever the
+    // context's own transform puts it.
+    cairo_matrix_t base;
+    cairo_get_matrix(cr, &base);
+    const auto& steps = list.steps();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const DrawList::Step& step = steps[i];
+        switch (step.kind) {
+        case DrawList::Step::Kind::BeginGroup:
+            if (!wanted(step.bounds)) {
+                i = step.end;
+                break;
+            }
+            // The group covers only what its content can touch, not the
+            // whole surface: cairo sizes a group by the clip.
+            cairo_save(cr);
+            cairo_set_matrix(cr, &base);
+            cairo_rectangle(cr, step.bounds.x, step.bounds.y, step.bounds.width, step.bounds.height);
+            cairo_clip(cr);
+            cairo_push_group(cr);
+            break;
+        case DrawList::Step::Kind::EndGroup:
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, step.alpha);
+            cairo_restore(cr);
+            break;
+        default:
+            if (!wanted(step.bounds))
+                break;
+            cairo_save(cr);
+            cairo_matrix_t m = toCairo(step.matrix);
+            cairo_matrix_multiply(&m, &m, &base);
+            cairo_set_matrix(cr, &m);
+            drawStep(step, cr);
+            cairo_restore(cr);
+            break;
+        }
     }
+    cairo_set_matrix(cr, &base);
     drawOverlay(cr, width, height);
     cairo_restore(cr);
 }
@@ -211,6 +302,35 @@ void Renderer::drawOverlay(cairo_t* cr, int width, int height) const
     cairo_scale(cr, pixelsPerPoint, height / pointsHigh);
     m_overlay->draw(cr, pointsWide, pointsHigh, pixelsPerPoint);
     cairo_restore(cr);
+}
+
+std::vector<PixelRect> Renderer::overlayChanges(int width, int height) const
+{
+    if (!m_overlay)
+        return {};
+    double pointsWide = m_screenWidth > 0 ? m_screenWidth : width;
+    double pointsHigh = m_screenHeight > 0 ? m_screenHeight : height;
+    double scaleX = width / pointsWide;
+    double scaleY = height / pointsHigh;
+    std::vector<PixelRect> changed;
+    for (const Rect& area : m_overlay->changedAreas(pointsWide, pointsHigh, scaleX)) {
+        if (area.isEmpty())
+            continue;
+        // One pixel more all round, for edges that fall between pixels.
+        Rect box { area.x * scaleX, area.y * scaleY, area.width * scaleX, area.height * scaleY };
+        if (!std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.right()) || !std::isfinite(box.bottom())) {
+            changed.push_back({ 0, 0, width, height });
+            continue;
+        }
+        double left = std::clamp(std::floor(box.x) - 1, 0.0, static_cast<double>(width));
+        double top = std::clamp(std::floor(box.y) - 1, 0.0, static_cast<double>(height));
+        double right = std::clamp(std::ceil(box.right()) + 1, 0.0, static_cast<double>(width));
+        double bottom = std::clamp(std::ceil(box.bottom()) + 1, 0.0, static_cast<double>(height));
+        PixelRect rect { static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top) };
+        if (!rect.empty())
+            changed.push_back(rect);
+    }
+    return changed;
 }
 
 Result<void> Renderer::writePng(const Stage& stage, const std::string& path, int width, int height) const
@@ -234,80 +354,35 @@ Result<void> Renderer::writePng(const Stage& stage, const std::string& path, int
     return {};
 }
 
-void Renderer::drawObject(const DisplayObject& object, cairo_t* cr) const
+void Renderer::drawStep(const DrawList::Step& step, cairo_t* cr) const
 {
-    if (!object.visible() || !(object.alpha() > 0))
-        return;
-    cairo_save(cr);
-    // The stage has no transform of its own; everything else carries its
-    // position, scale and rotation.
-    if (!dynamic_cast<const Stage*>(&object)) {
-        cairo_matrix_t m = toCairo(object.transformMatrix());
-        cairo_transform(cr, &m);
-    }
-    if (object.alpha() < 1) {
-        // Alpha applies to the object as a whole, so overlapping parts of
-        // its content do not show through each other.
-        cairo_push_group(cr);
-        drawContent(object, cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, object.alpha());
-    } else {
-        drawContent(object, cr);
-    }
-    cairo_restore(cr);
-}
-
-void Renderer::drawContent(const DisplayObject& object, cairo_t* cr) const
-{
-    if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        if (shape->graphics())
-            drawGraphics(*shape->graphics(), cr);
-        return;
-    }
-    if (auto* field = dynamic_cast<const TextField*>(&object)) {
-        drawText(*field, cr);
-        return;
-    }
-    if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-        const auto& def = bitmap->definition();
-        if (!def || !def->pixels || def->bitmapWidth <= 0 || def->bitmapHeight <= 0)
-            return;
-        if (def->pixels->size() < static_cast<size_t>(def->bitmapWidth) * def->bitmapHeight)
-            return;
+    switch (step.kind) {
+    case DrawList::Step::Kind::Artwork:
+        drawGraphics(*step.graphics, cr);
+        break;
+    case DrawList::Step::Kind::Text:
+        drawText(step, cr);
+        break;
+    case DrawList::Step::Kind::Bitmap: {
+        const auto& def = *step.bitmap;
         // Cairo only reads a source surface; the pixels stay untouched.
-        auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(def->pixels->data()));
+        auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(def.pixels->data()));
         cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            data, CAIRO_FORMAT_ARGB32, def->bitmapWidth, def->bitmapHeight, def->bitmapWidth * 4);
+            data, CAIRO_FORMAT_ARGB32, def.bitmapWidth, def.bitmapHeight, def.bitmapWidth * 4);
         cairo_set_source_surface(cr, surface, 0, 0);
         // Bitmaps are drawn without smoothing, as the runtime draws them by
         // default: a scaled-up pixel stays a sharp square.
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-        cairo_rectangle(cr, 0, 0, def->bitmapWidth, def->bitmapHeight);
+        cairo_rectangle(cr, 0, 0, def.bitmapWidth, def.bitmapHeight);
         cairo_fill(cr);
         // Drop the context's reference before the surface goes.
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_surface_destroy(surface);
-        return;
+        break;
     }
-    if (auto* button = dynamic_cast<const SimpleButton*>(&object)) {
-        // The state objects are not on the display list; the button draws
-        // the one its state selects.
-        if (auto shown = button->currentStateObject())
-            drawObject(*shown, cr);
-        return;
-    }
-    if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        if (sprite->graphics())
-            drawGraphics(*sprite->graphics(), cr);
-    }
-    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-        // A snapshot: drawing runs no script, but keep each child alive
-        // while it is drawn all the same.
-        for (const auto& child : container->children()) {
-            DisplayObjectPtr keep = child;
-            drawObject(*keep, cr);
-        }
+    case DrawList::Step::Kind::BeginGroup:
+    case DrawList::Step::Kind::EndGroup:
+        break;
     }
 }
 
@@ -330,12 +405,10 @@ void Renderer::drawGraphics(const Graphics& graphics, cairo_t* cr) const
     }
 }
 
-void Renderer::drawText(const TextField& field, cairo_t* cr) const
+void Renderer::drawText(const DrawList::Step& field, cairo_t* cr) const
 {
-    if (field.text().empty() || !(field.width() > 0) || !(field.height() > 0))
-        return;
-    const TextFormat& format = field.format();
-    cairo_rectangle(cr, 0, 0, field.width(), field.height());
+    const TextFormat& format = field.format;
+    cairo_rectangle(cr, 0, 0, field.boxWidth, field.boxHeight);
     cairo_clip(cr);
     cairo_select_font_face(cr, textFont, CAIRO_FONT_SLANT_NORMAL,
         format.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -345,11 +418,11 @@ void Renderer::drawText(const TextField& field, cairo_t* cr) const
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     double lineHeight = font.ascent + font.descent;
-    double innerWidth = field.width() - 2 * textGutter;
-    bool wrap = field.height() - 2 * textGutter >= 2 * lineHeight;
+    double innerWidth = field.boxWidth - 2 * textGutter;
+    bool wrap = field.boxHeight - 2 * textGutter >= 2 * lineHeight;
 
     double baseline = textGutter + font.ascent;
-    for (const auto& line : layoutLines(cr, field.text(), innerWidth, wrap)) {
+    for (const auto& line : layoutLines(cr, field.text, innerWidth, wrap)) {
         cairo_text_extents_t extents;
         cairo_text_extents(cr, line.c_str(), &extents);
         double x = textGutter;

@@ -2,6 +2,7 @@
 
 #include "runtime/artwork/Geometry.h"
 #include "runtime/artwork/Graphics.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/render/Overlay.h"
 #include "runtime/render/PixelRect.h"
 #include "runtime/script/Result.h"
@@ -14,10 +15,7 @@
 
 namespace runtime {
 
-class DisplayObject;
 class Stage;
-class TextField;
-struct VectorPath;
 
 // Draws a stage's display list with cairo onto a surface of any size. The
 // stage is fitted to the surface by its scaleMode and align, the way the
@@ -43,7 +41,11 @@ public:
         m_screenHeight = height;
     }
     // What is drawn over the stage; null for nothing.
-    void setOverlay(std::shared_ptr<Overlay> overlay) { m_overlay = std::move(overlay); }
+    void setOverlay(std::shared_ptr<Overlay> overlay)
+    {
+        m_overlay = std::move(overlay);
+        invalidate();
+    }
     const std::shared_ptr<Overlay>& overlay() const { return m_overlay; }
 
     // Draws one frame into the context, filling width by height device
@@ -54,8 +56,17 @@ public:
 
     // Brings a surface that holds the previous frame drawn through here up
     // to date, and returns the device rectangles it repainted; an empty
-    // list means nothing changed and nothing needs presenting.
+    // list means nothing changed and nothing needs presenting. The first
+    // call, a call after invalidate and a change of size, background,
+    // screen size or overlay repaint everything; otherwise only where the
+    // stage's drawing changed since the last call (DrawList::changedSince)
+    // and where the overlay says it did (Overlay::changedAreas) is
+    // repainted, clipped, and the pixels come out as a whole render would
+    // draw them.
     std::vector<PixelRect> renderChanged(const Stage& stage, cairo_t* cr, int width, int height);
+    // Makes the next renderChanged repaint the whole surface, for a surface
+    // that no longer holds the last frame drawn through it.
+    void invalidate() { m_kept.valid = false; }
 
     // Renders the stage into a width by height picture and writes it as a
     // PNG file; on failure the result says why, naming the file.
@@ -68,18 +79,35 @@ public:
 
 
 private:
-    void drawObject(const DisplayObject& object, cairo_t* cr) const;
-    void drawContent(const DisplayObject& object, cairo_t* cr) const;
+    // What the last renderChanged drew from.
+    struct Kept {
+        bool valid = false;
+        int width = 0;
+        int height = 0;
+        Color background;
+        double screenWidth = 0;
+        double screenHeight = 0;
+        bool showsStage = true;
+        DrawList list;
+    };
+
+    DrawList drawList(const Stage& stage, bool showsStage, int width, int height) const;
+    // Paints the background, the list and the overlay within the area.
+    void paint(const DrawList& list, cairo_t* cr, int width, int height, const PixelRect& area) const;
+    void drawStep(const DrawList::Step& step, cairo_t* cr) const;
     void drawGraphics(const Graphics& graphics, cairo_t* cr) const;
-    void drawText(const TextField& field, cairo_t* cr) const;
+    void drawText(const DrawList::Step& step, cairo_t* cr) const;
 
     void drawOverlay(cairo_t* cr, int width, int height) const;
+    // The overlay's own changes since it was last asked, in pixels.
+    std::vector<PixelRect> overlayChanges(int width, int height) const;
 
     Color m_background { 0xFFFFFF, 1 };
     double m_screenWidth = 0;
     double m_screenHeight = 0;
     std::shared_ptr<Overlay> m_overlay;
     cairo_font_options_t* m_fontOptions = nullptr;
+    Kept m_kept;
 };
 
 }

@@ -1,0 +1,291 @@
+// Renderer::renderChanged: a kept frame repainted only where the stage or
+// the overlay changed comes out as a whole render of the same stage.
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/Renderer.h"
+
+#include "support/KeptFrame.h"
+#include "support/PixelPicture.h"
+#include "support/TestArtwork.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace runtime;
+
+namespace {
+
+std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, uint32_t rgb)
+{
+    return std::make_shared<Shape>(rectGraphics(x, y, w, h, solid(rgb)));
+}
+
+// A stage of each kind of drawing: shapes, a half-transparent sprite with
+// overlapping children, a stroked outline, text, a bitmap and a button,
+// drawn on a surface twice its size.
+struct DrawnScene {
+    DrawnScene()
+    {
+        stage.addChild(back);
+        front->setX(30);
+        front->setY(20);
+        stage.addChild(front);
+        faded->setAlpha(0.5);
+        faded->setX(100);
+        faded->setY(10);
+        faded->addChild(fadedChild);
+        faded->addChild(rectShape(10, 10, 20, 20, 0x00AA00));
+        stage.addChild(faded);
+
+        auto outline = std::make_shared<Graphics>();
+        auto path = polygon({ { 0, 0 }, { 30, 0 }, { 30, 20 } }, {});
+        path.stroke = solid(0x202020);
+        path.strokeWidth = 6;
+        outline->paths.push_back(path);
+        stroke->setGraphics(outline);
+        stroke->setX(20);
+        stroke->setY(60);
+        stage.addChild(stroke);
+
+        text->setText("Score 10");
+        text->setSize(70, 20);
+        text->setX(110);
+        text->setY(70);
+        stage.addChild(text);
+
+        auto def = std::make_shared<SymbolDefinition>();
+        def->kind = SymbolDefinition::Kind::Bitmap;
+        def->bitmapWidth = 2;
+        def->bitmapHeight = 2;
+        def->pixels = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t> { 0xFF0000FF, 0x80800000, 0xFF00FF00, 0 });
+        auto bitmap = std::make_shared<Bitmap>(def);
+        bitmap->setScaleX(5);
+        bitmap->setScaleY(5);
+        bitmap->setX(170);
+        bitmap->setY(10);
+        stage.addChild(bitmap);
+
+        button->setStates(rectShape(0, 0, 15, 15, 0x00FF00), rectShape(0, 0, 15, 15, 0xFFFF00), nullptr, nullptr);
+        button->setX(170);
+        button->setY(60);
+        stage.addChild(button);
+    }
+
+    Stage stage { 200, 100 };
+    std::shared_ptr<Shape> back = rectShape(10, 10, 40, 40, 0x3366CC);
+    std::shared_ptr<Shape> front = rectShape(0, 0, 30, 30, 0xCC3333);
+    std::shared_ptr<Sprite> faded = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> fadedChild = rectShape(0, 0, 20, 20, 0x000000);
+    std::shared_ptr<Shape> stroke = std::make_shared<Shape>();
+    std::shared_ptr<TextField> text = std::make_shared<TextField>();
+    std::shared_ptr<SimpleButton> button = std::make_shared<SimpleButton>();
+};
+
+}
+
+TEST(RenderChanged, RepaintsOnlyWhatChangedAndMatchesAWholeRender)
+{
+    struct Case {
+        const char* change;
+        std::function<void(DrawnScene&)> apply;
+    };
+    const Case cases[] = {
+        { "a move", [](DrawnScene& s) { s.front->setX(41.3); } },
+        { "a turn", [](DrawnScene& s) { s.front->setRotation(30); } },
+        { "a scale", [](DrawnScene& s) { s.back->setScaleY(1.4); } },
+        { "an alpha", [](DrawnScene& s) { s.front->setAlpha(0.3); } },
+        { "hiding", [](DrawnScene& s) { s.front->setVisible(false); } },
+        { "a removal", [](DrawnScene& s) { s.stage.removeChild(s.front); } },
+        { "an addition", [](DrawnScene& s) { s.stage.addChild(rectShape(60, 60, 10, 10, 0x123456)); } },
+        { "another frame's artwork", [](DrawnScene& s) { s.back->setGraphics(rectGraphics(5, 5, 20, 20, solid(0x777777))); } },
+        { "bringing to the front", [](DrawnScene& s) { s.stage.setChildIndex(s.back, s.stage.numChildren() - 1); } },
+        { "a swap of neighbours", [](DrawnScene& s) { s.stage.setChildIndex(s.front, 0); } },
+        { "a group's alpha", [](DrawnScene& s) { s.faded->setAlpha(0.8); } },
+        { "a group made opaque", [](DrawnScene& s) { s.faded->setAlpha(1); } },
+        { "a child moved in a group", [](DrawnScene& s) { s.fadedChild->setX(18); } },
+        { "a child moved out of a group", [](DrawnScene& s) { s.stage.addChild(s.fadedChild); } },
+        { "a stroke turned", [](DrawnScene& s) { s.stroke->setRotation(-20); } },
+        { "new text", [](DrawnScene& s) { s.text->setText("Score 250"); } },
+        { "a text colour", [](DrawnScene& s) { auto f = s.text->format(); f.color = { 0xFF0000, 1 }; s.text->setFormat(f); } },
+        { "a text box", [](DrawnScene& s) { s.text->setSize(40, 20); } },
+        { "a button state", [](DrawnScene& s) { s.button->setState(SimpleButton::State::Over); } },
+        { "the stage's scale mode", [](DrawnScene& s) { s.stage.setScaleMode(StageScaleMode::NO_SCALE); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        DrawnScene scene;
+        Renderer renderer;
+        KeptFrame frame(400, 200);
+        EXPECT_EQ(frame.update(renderer, scene.stage), (std::vector<PixelRect> { { 0, 0, 400, 200 } })) << "the first frame is drawn whole";
+        EXPECT_TRUE(frame.update(renderer, scene.stage).empty());
+
+        c.apply(scene);
+        auto repainted = frame.update(renderer, scene.stage);
+        EXPECT_FALSE(repainted.empty());
+        EXPECT_LT(KeptFrame::area(repainted), 400 * 200) << "only part of the frame";
+        EXPECT_LE(frame.differenceFromWholeRender(renderer, scene.stage), 1);
+        EXPECT_TRUE(frame.update(renderer, scene.stage).empty()) << "and nothing more the frame after";
+    }
+}
+
+TEST(RenderChanged, AFrameWithoutChangesDrawsNothing)
+{
+    DrawnScene scene;
+    Renderer renderer;
+    KeptFrame frame(400, 200);
+    frame.update(renderer, scene.stage);
+    // A mark on the kept surface stays: nothing was drawn over it. Setting
+    // a value to what it was changes nothing either.
+    cairo_t* cr = cairo_create(frame.surface());
+    cairo_rectangle(cr, 0, 0, 400, 200);
+    cairo_set_source_rgb(cr, 1, 0, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    scene.front->setX(scene.front->x());
+    scene.text->setText("Score 10");
+    EXPECT_TRUE(frame.update(renderer, scene.stage).empty());
+    cairo_surface_reference(frame.surface());
+    PixelPicture picture(frame.surface());
+    EXPECT_EQ(picture.count(0, 0, 400, 200, [](uint32_t p) { return p != 0xFF00FF; }), 0);
+}
+
+TEST(RenderChanged, RepaintsEverythingWhenTheWholeFrameMayDiffer)
+{
+    struct Case {
+        const char* change;
+        std::function<void(Renderer&)> apply;
+    };
+    const Case cases[] = {
+        { "invalidate", [](Renderer& r) { r.invalidate(); } },
+        { "another background", [](Renderer& r) { r.setBackground({ 0x101010, 1 }); } },
+        { "another screen size", [](Renderer& r) { r.setScreenSize(300, 150); } },
+        { "another overlay", [](Renderer& r) { r.setOverlay(nullptr); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        DrawnScene scene;
+        Renderer renderer;
+        KeptFrame frame(400, 200);
+        frame.update(renderer, scene.stage);
+        c.apply(renderer);
+        EXPECT_EQ(frame.update(renderer, scene.stage), (std::vector<PixelRect> { { 0, 0, 400, 200 } }));
+        EXPECT_LE(frame.differenceFromWholeRender(renderer, scene.stage), 1);
+    }
+
+    // A surface of another size.
+    DrawnScene scene;
+    Renderer renderer;
+    KeptFrame first(400, 200), resized(300, 200);
+    first.update(renderer, scene.stage);
+    EXPECT_EQ(resized.update(renderer, scene.stage), (std::vector<PixelRect> { { 0, 0, 300, 200 } }));
+}
+
+namespace {
+
+// A square of the overlay's colour at a place in points, which reports
+// its own changes or, as an overlay that cannot tell, does not.
+class MovingSquare : public Overlay {
+public:
+    explicit MovingSquare(bool reports) : m_reports(reports) { }
+    void draw(cairo_t* cr, double, double, double) override
+    {
+        cairo_rectangle(cr, x, 10, 10, 10);
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_fill(cr);
+    }
+    std::vector<Rect> changedAreas(double width, double height, double pixelsPerPoint) override
+    {
+        if (!m_reports)
+            return Overlay::changedAreas(width, height, pixelsPerPoint);
+        std::vector<Rect> areas;
+        if (x != m_drawnX)
+            areas = { { m_drawnX, 10, 10, 10 }, { x, 10, 10, 10 } };
+        m_drawnX = x;
+        return areas;
+    }
+    double x = 10;
+
+private:
+    bool m_reports;
+    double m_drawnX = -100;
+};
+
+}
+
+TEST(RenderChanged, TheOverlaysChangesAreRepaintedWithTheStageUnderThem)
+{
+    DrawnScene scene;
+    Renderer renderer;
+    renderer.setScreenSize(200, 100);
+    auto square = std::make_shared<MovingSquare>(true);
+    renderer.setOverlay(square);
+    KeptFrame frame(400, 200);
+    frame.update(renderer, scene.stage);
+    EXPECT_TRUE(frame.update(renderer, scene.stage).empty());
+
+    square->x = 35.5;
+    auto repainted = frame.update(renderer, scene.stage);
+    EXPECT_FALSE(repainted.empty());
+    EXPECT_LT(KeptFrame::area(repainted), 400 * 200 / 4);
+    EXPECT_LE(frame.differenceFromWholeRender(renderer, scene.stage), 1);
+
+    // An overlay that cannot tell what changed has the whole frame
+    // repainted every time.
+    renderer.setOverlay(std::make_shared<MovingSquare>(false));
+    frame.update(renderer, scene.stage);
+    EXPECT_EQ(frame.update(renderer, scene.stage), (std::vector<PixelRect> { { 0, 0, 400, 200 } }));
+}
+
+TEST(RenderChanged, AHalfTransparentObjectIsWholeWhereverItReaches)
+{
+    // A turned, half-transparent sprite whose thick outline reaches beyond
+    // its children: its group covers all of it, stroke included.
+    Stage stage(100, 100);
+    auto faded = std::make_shared<Sprite>();
+    auto outline = std::make_shared<Graphics>();
+    auto path = polygon({ { -20, -20 }, { 20, -20 }, { 20, 20 }, { -20, 20 } }, {});
+    path.stroke = solid(0x000000);
+    path.strokeWidth = 10;
+    outline->paths.push_back(path);
+    faded->setGraphics(outline);
+    faded->addChild(rectShape(-5, -5, 10, 10, 0x000000));
+    faded->setX(50);
+    faded->setY(50);
+    faded->setRotation(45);
+    faded->setAlpha(0.5);
+    stage.addChild(faded);
+
+    Renderer renderer;
+    KeptFrame frame(100, 100);
+    frame.update(renderer, stage);
+    cairo_surface_reference(frame.surface());
+    PixelPicture picture(frame.surface());
+    // The outer edge of the turned outline's corner lies at 50 +- (20 + 5)
+    // * sqrt(2), about 14.6 and 85.4; a pixel well inside the stroke there
+    // is half grey.
+    for (auto [x, y] : { std::pair { 50, 17 }, std::pair { 50, 82 }, std::pair { 17, 50 }, std::pair { 82, 50 } }) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        EXPECT_NEAR(picture.at(x, y) & 0xFF, 128, 2);
+    }
+    EXPECT_NEAR(picture.at(50, 50) & 0xFF, 128, 2) << "the child, with alpha applied once";
+}
+
+TEST(RenderChanged, AnObjectScaledToNothingLeavesTheRestDrawn)
+{
+    Stage stage(20, 20);
+    auto flat = rectShape(0, 0, 10, 10, 0x000000);
+    flat->setScaleX(0);
+    stage.addChild(flat);
+    stage.addChild(rectShape(0, 0, 20, 20, 0xFF0000));
+    Renderer renderer;
+    KeptFrame frame(20, 20);
+    frame.update(renderer, stage);
+    cairo_surface_reference(frame.surface());
+    EXPECT_EQ(PixelPicture(frame.surface()).at(10, 10), 0xFF0000u);
+}
