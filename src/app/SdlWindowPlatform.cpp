@@ -199,10 +199,10 @@ void SdlWindowPlatform::present(const runtime::Stage& stage, runtime::Renderer& 
         return;
     cairo_t* cr = cairo_create(m_surface);
     // The renderer repaints only what changed since the frame it drew last,
-    // which a new window surface no longer holds. At a new size it repaints
-    // everything anyway; at the same size the whole frame is drawn first.
+    // which a new window surface no longer holds: it repaints everything
+    // after a change of size, and is told to at the same size.
     if (m_surfaceFresh && m_screen.width == m_drawnWidth && m_screen.height == m_drawnHeight)
-        renderer.render(stage, cr, m_screen.width, m_screen.height);
+        renderer.invalidate();
     std::vector<runtime::PixelRect> changed = renderer.renderChanged(stage, cr, m_screen.width, m_screen.height);
     cairo_destroy(cr);
     cairo_surface_flush(m_surface);

@@ -22,9 +22,10 @@ protected:
 
 TEST_F(RepaintWholeGame, TheKeptFrameIsAlwaysTheWholeRenderAndMostFramesRepaintLittle)
 {
-    // The phone's screen at its two pixels a point.
-    KeptFrame frame(960, 640);
-    const long framePixels = 960L * 640;
+    // The phone's screen at one pixel a point, which keeps the game's
+    // six thousand frames quick enough for the sanitizer builds.
+    KeptFrame frame(480, 320);
+    const long framePixels = 480L * 320;
     constexpr uint64_t compareEvery = 5;
     uint64_t frames = 0, compared = 0, unchanged = 0;
     long repaintedPixels = 0;
