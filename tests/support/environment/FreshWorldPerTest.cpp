@@ -14,7 +14,7 @@ class EachTestEndsItsWorld : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { runtime::ScriptWorld::end(); }
 };
 
-[[maybe_unused]] const bool listening = [] {
+[[maybe_unused]] const bool endsItsWorld = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new EachTestEndsItsWorld);
     return true;
 }();

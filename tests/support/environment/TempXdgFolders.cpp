@@ -54,7 +54,7 @@ class EachTestStartsInTheFolders : public ::testing::EmptyTestEventListener {
 };
 
 [[maybe_unused]] ::testing::Environment* const tempXdgFoldersEnvironment = ::testing::AddGlobalTestEnvironment(new TempXdgFolders);
-[[maybe_unused]] const bool listening = [] {
+[[maybe_unused]] const bool startsInTheFolders = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new EachTestStartsInTheFolders);
     return true;
 }();
