@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/artwork/Graphics.h"
+#include "runtime/display/Shape.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -42,4 +43,10 @@ inline runtime::GraphicsPtr rectGraphics(double x, double y, double w, double h,
     g->paths.push_back(polygon({ { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } }, std::move(fill)));
     g->bounds = { x, y, w, h };
     return g;
+}
+
+// A shape of one filled rectangle.
+inline std::shared_ptr<runtime::Shape> rectShape(double x, double y, double w, double h, uint32_t rgb)
+{
+    return std::make_shared<runtime::Shape>(rectGraphics(x, y, w, h, solid(rgb)));
 }

@@ -21,11 +21,6 @@ using namespace runtime;
 
 namespace {
 
-std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, uint32_t rgb)
-{
-    return std::make_shared<Shape>(rectGraphics(x, y, w, h, solid(rgb)));
-}
-
 // A stage of each kind of drawing: shapes, a half-transparent sprite with
 // overlapping children, a stroked outline, text, a bitmap and a button,
 // drawn on a surface twice its size.

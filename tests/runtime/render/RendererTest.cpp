@@ -18,11 +18,6 @@ using namespace runtime;
 
 namespace {
 
-std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, uint32_t rgb)
-{
-    return std::make_shared<Shape>(rectGraphics(x, y, w, h, solid(rgb)));
-}
-
 // A stage rendered into a picture of the given size.
 class Picture : public PixelPicture {
 public:
