@@ -155,7 +155,8 @@ TEST_F(AnalyticsThreadsTest, ABrokenFileKeepsTheValuesAndSaysWhatIsWrong)
         writeFile(configFolder() / "online-parameters.json", c.text);
         log.clear();
         Analytics::updateOnlineConfig();
-        ASSERT_TRUE(pumpUntil([&] { return !log.lines().empty(); }));
+        // The fault is said on the worker that reads the file, so the
+        // lines are read only once it has ended.
         Workers::joinAll();
         runtime::MainThreadQueue::instance().drain();
         ASSERT_EQ(log.lines().size(), 1u) << c.text;
