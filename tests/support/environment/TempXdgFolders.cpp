@@ -25,8 +25,11 @@ std::filesystem::path home()
     return folder() ? folder()->path() : std::filesystem::path();
 }
 
+// HOME points there too, so that a test which unsets the XDG variables,
+// and any work still finishing after it, never reaches the user's folders.
 void pointIntoHome()
 {
+    ::setenv("HOME", home().c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home() / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home() / "data").c_str(), 1);
 }
