@@ -177,20 +177,28 @@ PixelRect fillPixels(const VectorPath& path, const Matrix& m)
     return { x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y };
 }
 
-// Whether an edge of the filled path crosses the vertical line at x
-// between the rows top and bottom (a curve: the hull of its control
-// points), with the points rounded to cairo's fixed point first: an edge
-// that only touches the line is drawn the same with the line as a clip's
-// side.
-bool edgeCrosses(const VectorPath& path, const Matrix& m, double top, double bottom, double x)
+// Whether a clip's side at x, between the rows top and bottom, would draw
+// the filled path differently from a whole frame, with the points rounded
+// to cairo's fixed point first. Cairo cuts an edge that crosses the side
+// and draws an edge wholly beyond it as a vertical edge along the side,
+// which only touches the side's pixels. Either changes how a row is
+// shaded: an edge cut in the middle of a row, or edges beyond the side
+// that cross each other in a row and no longer do once straightened. A
+// curve counts as the box of its control points.
+bool cutAt(const VectorPath& path, const Matrix& m, double top, double bottom, double x, bool sideIsLeft)
 {
+    struct Edge {
+        Point a, b;
+        Rect box;
+        bool curve;
+    };
     auto device = [&](const Point& p) {
         Point q = m.apply(p);
         return Point { std::round(q.x * 256) / 256, std::round(q.y * 256) / 256 };
     };
-    Point start, current;
-    bool open = false;
-    auto crosses = [&](std::initializer_list<Point> points) {
+    std::vector<Edge> beyond;
+    bool crosses = false;
+    auto add = [&](std::initializer_list<Point> points) {
         double low = INFINITY, high = -INFINITY, leftmost = INFINITY, rightmost = -INFINITY;
         for (const Point& p : points) {
             low = std::min(low, p.y);
@@ -198,10 +206,10 @@ bool edgeCrosses(const VectorPath& path, const Matrix& m, double top, double bot
         }
         // Cairo drops edges along a row.
         if (high <= top || low >= bottom || low == high)
-            return false;
+            return;
+        Point a = *points.begin(), b = *(points.end() - 1);
         if (points.size() == 2) {
             // A line's part within the rows.
-            Point a = *points.begin(), b = *(points.begin() + 1);
             for (double y : { std::clamp(top, low, high), std::clamp(bottom, low, high) }) {
                 double along = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
                 leftmost = std::min(leftmost, along);
@@ -213,54 +221,75 @@ bool edgeCrosses(const VectorPath& path, const Matrix& m, double top, double bot
                 rightmost = std::max(rightmost, p.x);
             }
         }
-        return leftmost < x && x < rightmost;
+        if (leftmost < x && x < rightmost)
+            crosses = true;
+        else if (sideIsLeft ? rightmost <= x : leftmost >= x)
+            beyond.push_back({ a, b, { leftmost, low, rightmost - leftmost, high - low }, points.size() > 2 });
     };
+    Point start, current;
+    bool open = false;
     for (const auto& command : path.commands) {
         Point p = device(command.points[0]);
+        if (!open && command.op != PathCommand::Op::MoveTo && command.op != PathCommand::Op::Close)
+            start = current = p;
         switch (command.op) {
         case PathCommand::Op::MoveTo:
-            if (open && crosses({ current, start }))
-                return true;
+            if (open)
+                add({ current, start });
             start = current = p;
-            open = true;
             break;
         case PathCommand::Op::LineTo:
-            if (!open)
-                start = current = p;
-            if (crosses({ current, p }))
-                return true;
+            add({ current, p });
             current = p;
-            open = true;
             break;
         case PathCommand::Op::QuadTo: {
             Point end = device(command.points[1]);
-            if (!open)
-                start = current = p;
-            if (crosses({ current, p, end }))
-                return true;
+            add({ current, p, end });
             current = end;
-            open = true;
             break;
         }
         case PathCommand::Op::CubicTo: {
             Point c2 = device(command.points[1]), end = device(command.points[2]);
-            if (!open)
-                start = current = p;
-            if (crosses({ current, p, c2, end }))
-                return true;
+            add({ current, p, c2, end });
             current = end;
-            open = true;
             break;
         }
         case PathCommand::Op::Close:
-            if (open && crosses({ current, start }))
-                return true;
+            if (open)
+                add({ current, start });
             current = start;
             break;
         }
+        open = open || command.op != PathCommand::Op::Close;
+        if (crosses)
+            return true;
     }
     // A fill closes every outline.
-    return open && crosses({ current, start });
+    if (open)
+        add({ current, start });
+    if (crosses)
+        return true;
+
+    // Which side of the line through a and b the point lies on.
+    auto side = [](const Point& a, const Point& b, const Point& p) {
+        double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        return (cross > 0) - (cross < 0);
+    };
+    for (size_t i = 0; i < beyond.size(); ++i) {
+        for (size_t j = i + 1; j < beyond.size(); ++j) {
+            const Edge& e = beyond[i];
+            const Edge& f = beyond[j];
+            if (e.curve || f.curve) {
+                bool overlap = e.box.x < f.box.right() && f.box.x < e.box.right() && e.box.y < f.box.bottom()
+                    && f.box.y < e.box.bottom();
+                if (overlap)
+                    return true;
+            } else if (side(e.a, e.b, f.a) * side(e.a, e.b, f.b) < 0 && side(f.a, f.b, e.a) * side(f.a, f.b, e.b) < 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Widens the area until no outline drawn in its rows is cut by its left or
@@ -291,10 +320,10 @@ void widenPastCuts(const std::vector<DrawList::Step>& steps, PixelRect& area, in
             const Matrix& m = step.matrix;
             switch (step.kind) {
             case DrawList::Step::Kind::Bitmap: {
+                // Cairo rounds the corners to its fixed point of 1/256.
+                auto onPixel = [](double v) { return std::abs(v - std::round(v)) < 1.0 / 1024; };
                 Point corner = m.apply({ static_cast<double>(step.bitmap->bitmapWidth), static_cast<double>(step.bitmap->bitmapHeight) });
-                bool onPixels = m.tx == std::round(m.tx) && m.ty == std::round(m.ty) && corner.x == std::round(corner.x)
-                    && corner.y == std::round(corner.y);
-                if (!alongAxes(m) || !onPixels)
+                if (!alongAxes(m) || !onPixel(m.tx) || !onPixel(m.ty) || !onPixel(corner.x) || !onPixel(corner.y))
                     grew |= take(step.bounds);
                 break;
             }
@@ -309,8 +338,8 @@ void widenPastCuts(const std::vector<DrawList::Step>& steps, PixelRect& area, in
                     if (path.fill.kind == Paint::Kind::None)
                         continue;
                     PixelRect pixels = fillPixels(path, m);
-                    if (cuts(pixels) && ((area.x > 0 && edgeCrosses(path, m, area.y, area.y + area.height, area.x))
-                                              || (right < width && edgeCrosses(path, m, area.y, area.y + area.height, right)))) {
+                    if (cuts(pixels) && ((area.x > 0 && cutAt(path, m, area.y, area.y + area.height, area.x, true))
+                                              || (right < width && cutAt(path, m, area.y, area.y + area.height, right, false)))) {
                         grew |= take(pixels);
                     }
                 }
