@@ -51,10 +51,10 @@ TEST_F(RepaintWholeGame, TheKeptFrameIsAlwaysTheWholeRenderAndMostFramesRepaintL
     ASSERT_TRUE(result.reachedResult && !result.gameOver) << result.failure;
     EXPECT_GT(compared, 1000u);
     EXPECT_LE(worst, 1) << "frame " << worstFrame << " differs from a whole render";
-    // Much of the frame stays as it was: far less is repainted than
-    // drawing every frame whole would paint, and some frames paint
+    // Most of the frame stays as it was: a small part of what drawing
+    // every frame whole would paint is repainted, and some frames paint
     // nothing.
-    EXPECT_LT(repaintedPixels, static_cast<long>(frames) * framePixels * 3 / 4);
+    EXPECT_LT(repaintedPixels, static_cast<long>(frames) * framePixels / 5);
     EXPECT_GT(unchanged, 0u);
     std::printf("%llu frames, %llu unchanged, %.1f%% of the pixels repainted\n", static_cast<unsigned long long>(frames),
                 static_cast<unsigned long long>(unchanged), 100.0 * repaintedPixels / (static_cast<double>(frames) * framePixels));

@@ -5,6 +5,7 @@
 #include "runtime/display/Stage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,291 @@ std::vector<std::string> layoutLines(cairo_t* cr, const std::string& text, doubl
     return lines;
 }
 
+
+// A clip's left or right side that passes through a filled outline cuts it
+// there, and cairo then shades the outline's edges differently in the rows
+// the cut passes through, anywhere along those rows. Top and bottom sides
+// change nothing, nor do sides that pass through text, a bitmap whose
+// corners fall on whole pixels, or a rectangle along the axes, which cairo
+// draws pixel by pixel.
+
+bool alongAxes(const Matrix& m)
+{
+    return m.b == 0 && m.c == 0;
+}
+
+// A filled rectangle along the shape's axes: a move and three or four
+// lines, closed or not, and no stroke.
+bool isFilledRectangle(const VectorPath& path)
+{
+    const auto& c = path.commands;
+    if (path.stroke.kind != Paint::Kind::None || c.empty())
+        return false;
+    size_t corners = c.size() - (c.back().op == PathCommand::Op::Close ? 1 : 0);
+    if (c[0].op != PathCommand::Op::MoveTo || corners < 4 || corners > 5)
+        return false;
+    for (size_t i = 0; i < corners; ++i) {
+        if (i > 0 && c[i].op != PathCommand::Op::LineTo)
+            return false;
+        const Point& p = c[i].points[0];
+        const Point& next = c[(i + 1) % corners].points[0];
+        if (p.x != next.x && p.y != next.y)
+            return false;
+    }
+    return true;
+}
+
+// The pixels a filled path can touch: the box of its points through the
+// transform (a curve stays inside its control points), one more all round.
+PixelRect fillPixels(const VectorPath& path, const Matrix& m)
+{
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const auto& command : path.commands) {
+        int points = command.op == PathCommand::Op::Close ? 0
+            : command.op == PathCommand::Op::CubicTo       ? 3
+            : command.op == PathCommand::Op::QuadTo        ? 2
+                                                           : 1;
+        for (int i = 0; i < points; ++i) {
+            Point p = m.apply(command.points[i]);
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+            right = std::max(right, p.x);
+            bottom = std::max(bottom, p.y);
+        }
+    }
+    constexpr double far = 1e9;
+    if (!(left >= -far && right <= far && top >= -far && bottom <= far))
+        return { INT_MIN / 4, INT_MIN / 4, INT_MAX / 2, INT_MAX / 2 };
+    int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return { x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y };
+}
+
+// Whether a clip's side at x, between the rows top and bottom, would draw
+// the filled path differently from a whole frame, with the points rounded
+// to cairo's fixed point first. Cairo cuts an edge that crosses the side
+// and draws an edge wholly beyond it as a vertical edge along the side,
+// which only touches the side's pixels. Either changes how a row is
+// shaded: an edge cut in the middle of a row, or edges beyond the side
+// that cross each other in a row and no longer do once straightened. A
+// curve counts as the box of its control points.
+bool cutAt(const VectorPath& path, const Matrix& m, double top, double bottom, double x, bool sideIsLeft)
+{
+    struct Edge {
+        Point a, b;
+        Rect box;
+        bool curve;
+    };
+    auto device = [&](const Point& p) {
+        Point q = m.apply(p);
+        return Point { std::round(q.x * 256) / 256, std::round(q.y * 256) / 256 };
+    };
+    std::vector<Edge> beyond;
+    bool crosses = false;
+    auto add = [&](std::initializer_list<Point> points) {
+        double low = INFINITY, high = -INFINITY, leftmost = INFINITY, rightmost = -INFINITY;
+        for (const Point& p : points) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+        // Cairo drops edges along a row.
+        if (high <= top || low >= bottom || low == high)
+            return;
+        Point a = *points.begin(), b = *(points.end() - 1);
+        if (points.size() == 2) {
+            // A line's part within the rows.
+            for (double y : { std::clamp(top, low, high), std::clamp(bottom, low, high) }) {
+                double along = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+                leftmost = std::min(leftmost, along);
+                rightmost = std::max(rightmost, along);
+            }
+        } else {
+            for (const Point& p : points) {
+                leftmost = std::min(leftmost, p.x);
+                rightmost = std::max(rightmost, p.x);
+            }
+        }
+        if (leftmost < x && x < rightmost)
+            crosses = true;
+        else if (sideIsLeft ? rightmost <= x : leftmost >= x)
+            beyond.push_back({ a, b, { leftmost, low, rightmost - leftmost, high - low }, points.size() > 2 });
+    };
+    Point start, current;
+    bool open = false;
+    for (const auto& command : path.commands) {
+        Point p = device(command.points[0]);
+        if (!open && command.op != PathCommand::Op::MoveTo && command.op != PathCommand::Op::Close)
+            start = current = p;
+        switch (command.op) {
+        case PathCommand::Op::MoveTo:
+            if (open)
+                add({ current, start });
+            start = current = p;
+            break;
+        case PathCommand::Op::LineTo:
+            add({ current, p });
+            current = p;
+            break;
+        case PathCommand::Op::QuadTo: {
+            Point end = device(command.points[1]);
+            add({ current, p, end });
+            current = end;
+            break;
+        }
+        case PathCommand::Op::CubicTo: {
+            Point c2 = device(command.points[1]), end = device(command.points[2]);
+            add({ current, p, c2, end });
+            current = end;
+            break;
+        }
+        case PathCommand::Op::Close:
+            if (open)
+                add({ current, start });
+            current = start;
+            break;
+        }
+        open = open || command.op != PathCommand::Op::Close;
+        if (crosses)
+            return true;
+    }
+    // A fill closes every outline.
+    if (open)
+        add({ current, start });
+    if (crosses)
+        return true;
+
+    // Which side of the line through a and b the point lies on.
+    auto side = [](const Point& a, const Point& b, const Point& p) {
+        double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        return (cross > 0) - (cross < 0);
+    };
+    for (size_t i = 0; i < beyond.size(); ++i) {
+        for (size_t j = i + 1; j < beyond.size(); ++j) {
+            const Edge& e = beyond[i];
+            const Edge& f = beyond[j];
+            if (e.curve || f.curve) {
+                bool overlap = e.box.x < f.box.right() && f.box.x < e.box.right() && e.box.y < f.box.bottom()
+                    && f.box.y < e.box.bottom();
+                if (overlap)
+                    return true;
+            } else if (side(e.a, e.b, f.a) * side(e.a, e.b, f.b) < 0 && side(f.a, f.b, e.a) * side(f.a, f.b, e.b) < 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Widens the area until no outline drawn in its rows is cut by its left or
+// right side.
+void widenPastCuts(const std::vector<DrawList::Step>& steps, PixelRect& area, int width)
+{
+    int right = area.x + area.width;
+    // Grows the area to the pixels if they lie in its rows and reach past a
+    // side into it.
+    auto cuts = [&](const PixelRect& b) {
+        return b.y < area.y + area.height && area.y < b.y + b.height && b.x < right && area.x < b.x + b.width
+            && (b.x < area.x || b.x + b.width > right);
+    };
+    auto take = [&](const PixelRect& b) {
+        int left = std::max(std::min(area.x, b.x), 0);
+        int newRight = std::min(std::max(right, b.x + b.width), width);
+        bool wider = left < area.x || newRight > right;
+        area.x = left;
+        right = newRight;
+        return wider;
+    };
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (const auto& step : steps) {
+            if (!cuts(step.bounds))
+                continue;
+            const Matrix& m = step.matrix;
+            switch (step.kind) {
+            case DrawList::Step::Kind::Bitmap: {
+                // Cairo rounds the corners to its fixed point of 1/256.
+                auto onPixel = [](double v) { return std::abs(v - std::round(v)) < 1.0 / 1024; };
+                Point corner = m.apply({ static_cast<double>(step.bitmap->bitmapWidth), static_cast<double>(step.bitmap->bitmapHeight) });
+                if (!alongAxes(m) || !onPixel(m.tx) || !onPixel(m.ty) || !onPixel(corner.x) || !onPixel(corner.y))
+                    grew |= take(step.bounds);
+                break;
+            }
+            case DrawList::Step::Kind::Artwork:
+                for (const auto& path : step.graphics->paths) {
+                    if (path.commands.empty() || (alongAxes(m) && isFilledRectangle(path)))
+                        continue;
+                    if (path.stroke.kind != Paint::Kind::None) {
+                        grew |= take(step.bounds);
+                        continue;
+                    }
+                    if (path.fill.kind == Paint::Kind::None)
+                        continue;
+                    PixelRect pixels = fillPixels(path, m);
+                    if (cuts(pixels) && ((area.x > 0 && cutAt(path, m, area.y, area.y + area.height, area.x, true))
+                                              || (right < width && cutAt(path, m, area.y, area.y + area.height, right, false)))) {
+                        grew |= take(pixels);
+                    }
+                }
+                break;
+            case DrawList::Step::Kind::Text:
+                if (!alongAxes(m))
+                    grew |= take(step.bounds);
+                break;
+            case DrawList::Step::Kind::BeginGroup:
+            case DrawList::Step::Kind::EndGroup:
+                break;
+            }
+        }
+    }
+    area.width = right - area.x;
+}
+
+PixelRect unionOf(const PixelRect& a, const PixelRect& b)
+{
+    int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return { left, top, right - left, bottom - top };
+}
+
+long areaOf(const PixelRect& r)
+{
+    return static_cast<long>(r.width) * r.height;
+}
+
+}
+
+std::vector<PixelRect> Renderer::repaintAreas(const DrawList& list, const std::vector<PixelRect>& changed, int width, int height)
+{
+    std::vector<PixelRect> areas;
+    for (const auto& c : changed) {
+        int left = std::max(c.x, 0), top = std::max(c.y, 0);
+        int right = std::min(c.x + c.width, width), bottom = std::min(c.y + c.height, height);
+        if (left < right && top < bottom) {
+            areas.push_back({ left, top, right - left, bottom - top });
+            widenPastCuts(list.steps(), areas.back(), width);
+        }
+    }
+    // Areas that overlap or touch become their bounding box, as do areas
+    // whose box is not much more than the two together; each area is
+    // another pass over the list and the overlay.
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                PixelRect both = unionOf(areas[i], areas[j]);
+                bool touch = areas[i].x <= areas[j].x + areas[j].width && areas[j].x <= areas[i].x + areas[i].width
+                    && areas[i].y <= areas[j].y + areas[j].height && areas[j].y <= areas[i].y + areas[i].height;
+                if (touch || areaOf(both) <= (areaOf(areas[i]) + areaOf(areas[j])) * 5 / 4) {
+                    widenPastCuts(list.steps(), both, width);
+                    areas[i] = both;
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+        }
+    }
+    return areas;
 }
 
 Renderer::Renderer()
@@ -197,30 +483,9 @@ std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, 
         changed.insert(changed.end(), overlay.begin(), overlay.end());
     }
 
-    // The rows the changes touch, in bands across the whole frame; rows
-    // that overlap or touch make one band. Never narrower rectangles:
-    // where a clip's left or right edge cuts a shape, cairo's rasteriser
-    // shades the shape's edge pixels in the rows there up to a few levels
-    // differently from a whole frame's, while a clip's top and bottom
-    // change nothing but which rows are drawn.
-    std::vector<std::pair<int, int>> rows;
-    for (const auto& area : changed) {
-        int top = std::max(area.y, 0), bottom = std::min(area.y + area.height, height);
-        if (area.width > 0 && std::max(area.x, 0) < std::min(area.x + area.width, width) && top < bottom)
-            rows.push_back({ top, bottom });
-    }
-    std::sort(rows.begin(), rows.end());
-    std::vector<PixelRect> repainted;
-    for (const auto& [top, bottom] : rows) {
-        if (!repainted.empty() && top <= repainted.back().y + repainted.back().height) {
-            PixelRect& band = repainted.back();
-            band.height = std::max(band.height, bottom - band.y);
-        } else {
-            repainted.push_back({ 0, top, width, bottom - top });
-        }
-    }
-    for (const auto& band : repainted)
-        paint(list, cr, width, height, band);
+    std::vector<PixelRect> repainted = repaintAreas(list, changed, width, height);
+    for (const auto& area : repainted)
+        paint(list, cr, width, height, area);
 
     m_kept = { true, width, height, m_background, m_screenWidth, m_screenHeight, showsStage, std::move(list) };
     return repainted;

@@ -92,6 +92,8 @@ private:
     };
 
     DrawList drawList(const Stage& stage, bool showsStage, int width, int height) const;
+    // The rectangles that repaint the changed areas, none overlapping.
+    static std::vector<PixelRect> repaintAreas(const DrawList& list, const std::vector<PixelRect>& changed, int width, int height);
     // Paints the background, the list and the overlay within the area.
     void paint(const DrawList& list, cairo_t* cr, int width, int height, const PixelRect& area) const;
     void drawStep(const DrawList::Step& step, cairo_t* cr) const;

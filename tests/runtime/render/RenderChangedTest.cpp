@@ -284,3 +284,155 @@ TEST(RenderChanged, AnObjectScaledToNothingLeavesTheRestDrawn)
     cairo_surface_reference(frame.surface());
     EXPECT_EQ(PixelPicture(frame.surface()).at(10, 10), 0xFF0000u);
 }
+
+namespace {
+
+// A stage of drawings that a clip's left or right side would shade
+// differently where it cuts them, laid across the whole width, drawn at
+// one and a half pixels a point: one shape of a gradient rectangle, a
+// skyline of slanted and upright edges, a bow tie whose edges cross and a
+// curved hill and a long thin wedge; a thick slanted line, a turned star, text, bitmaps on and
+// off whole pixels, a rectangle off whole pixels and a half-transparent
+// sprite with a curve. Rows 85 to 100 hold only drawings that come out
+// the same however they are clipped.
+struct CutScene {
+    CutScene()
+    {
+        Paint gradient;
+        gradient.kind = Paint::Kind::Linear;
+        gradient.from = { 0, 0 };
+        gradient.to = { 200, 100 };
+        gradient.stops = { { 0, { 0x336699, 1 } }, { 1, { 0xCC9933, 1 } } };
+        auto back = std::make_shared<Graphics>();
+        back->paths.push_back(rectGraphics(0, 0, 200, 100, gradient)->paths[0]);
+        back->paths.push_back(polygon({ { 0, 40 }, { 0, 20 }, { 30, 8 }, { 60, 20 }, { 60, 12 }, { 110, 12 }, { 110, 25 },
+                                        { 150, 5 }, { 200, 30 }, { 200, 40 } },
+                                      solid(0x223344)));
+        back->paths.push_back(polygon({ { 10, 45 }, { 190, 70 }, { 190, 45 }, { 10, 70 } }, solid(0x884422, 0.7)));
+        back->paths.push_back(polygon({ { 0, 13 }, { 200, 19 }, { 0, 17 } }, solid(0xEEEEEE)));
+        VectorPath hill;
+        hill.commands = { { PathCommand::Op::MoveTo, { { 0, 80 } } },
+                          { PathCommand::Op::CubicTo, { { 50, 50 }, { 150, 80 }, { 200, 60 } } },
+                          { PathCommand::Op::LineTo, { { 200, 82 } } },
+                          { PathCommand::Op::QuadTo, { { 100, 60 }, { 0, 82 } } } };
+        hill.fill = solid(0x448844);
+        back->paths.push_back(hill);
+        stage.addChild(std::make_shared<Shape>(back));
+
+        auto line = std::make_shared<Graphics>();
+        VectorPath stroke;
+        stroke.commands = { { PathCommand::Op::MoveTo, { { 5, 30 } } }, { PathCommand::Op::LineTo, { { 195, 55 } } } };
+        stroke.stroke = solid(0x000000);
+        stroke.strokeWidth = 2.5;
+        line->paths.push_back(stroke);
+        stage.addChild(std::make_shared<Shape>(line));
+
+        auto star = shapeOf(polygon(
+            { { 0, -20 }, { 5, -6 }, { 19, -6 }, { 8, 3 }, { 12, 17 }, { 0, 8 }, { -12, 17 }, { -8, 3 }, { -19, -6 }, { -5, -6 } },
+            solid(0xFFCC00)));
+        star->setX(100.3);
+        star->setY(50.7);
+        star->setRotation(17);
+        stage.addChild(star);
+
+        auto text = std::make_shared<TextField>();
+        text->setText("Wave 3 of 12 - score 4560");
+        text->setSize(190, 20);
+        text->setX(5.3);
+        text->setY(58.6);
+        stage.addChild(text);
+
+        auto def = std::make_shared<SymbolDefinition>();
+        def->kind = SymbolDefinition::Kind::Bitmap;
+        def->bitmapWidth = 12;
+        def->bitmapHeight = 8;
+        std::vector<uint32_t> pixels;
+        for (uint32_t i = 0; i < 12 * 8; ++i) {
+            uint32_t alpha = (i * 37) % 256;
+            pixels.push_back(alpha << 24 | ((i * 91) % (alpha + 1)) << 16 | ((i * 13) % (alpha + 1)) << 8 | alpha / 2);
+        }
+        def->pixels = std::make_shared<std::vector<uint32_t>>(std::move(pixels));
+        for (auto [x, y, sx, sy] : { std::tuple { 20.0, 88.0, 1.0 / 3, 1.0 / 3 }, std::tuple { 131.8, 30.3, 1.7 / 1.5, 0.6 } }) {
+            auto bitmap = std::make_shared<Bitmap>(def);
+            bitmap->setX(x);
+            bitmap->setY(y);
+            bitmap->setScaleX(sx);
+            bitmap->setScaleY(sy);
+            stage.addChild(bitmap);
+        }
+        stage.addChild(rectShape(60.3, 86.2, 80.9, 9.5, 0x3333CC));
+
+        auto faded = std::make_shared<Sprite>();
+        VectorPath blob;
+        blob.commands = { { PathCommand::Op::MoveTo, { { 0, 0 } } },
+                          { PathCommand::Op::CubicTo, { { 40, -15 }, { 80, 15 }, { 120, 0 } } },
+                          { PathCommand::Op::CubicTo, { { 80, 10 }, { 40, 20 }, { 0, 0 } } } };
+        blob.fill = solid(0xFFFFFF);
+        faded->addChild(shapeOf(blob));
+        faded->setX(40.4);
+        faded->setY(64.2);
+        faded->setAlpha(0.6);
+        stage.addChild(faded);
+
+        stage.addChild(mover);
+    }
+
+    static std::shared_ptr<Shape> shapeOf(VectorPath path)
+    {
+        auto graphics = std::make_shared<Graphics>();
+        graphics->paths.push_back(std::move(path));
+        return std::make_shared<Shape>(graphics);
+    }
+
+    Stage stage { 200, 100 };
+    std::shared_ptr<Shape> mover = rectShape(0, 0, 3, 3, 0xFF0000);
+};
+
+}
+
+TEST(RenderChanged, NarrowRepaintsComeOutAsAWholeRenderWhereverTheirSidesFall)
+{
+    CutScene scene;
+    Renderer renderer;
+    KeptFrame frame(300, 150);
+    frame.update(renderer, scene.stage);
+    for (double y : { 6.2, 15.1, 21.5, 32.0, 47.3, 66.8, 77.1, 90.4 }) {
+        for (double x = 0.6; x < 200; x += 6.7) {
+            SCOPED_TRACE(testing::Message() << "the mover at " << x << ", " << y);
+            scene.mover->setX(x);
+            scene.mover->setY(y);
+            auto repainted = frame.update(renderer, scene.stage);
+            ASSERT_LE(frame.differenceFromWholeRender(renderer, scene.stage), 1);
+            if (y > 85 && x > 1) {
+                EXPECT_LT(KeptFrame::area(repainted), 300 * 150 / 20) << "nothing there widens the repaint";
+            }
+        }
+    }
+}
+
+TEST(RenderChanged, EdgesThatCrossBeyondASideWidenTheRepaint)
+{
+    // One outline of a small bow tie at the left and a long thin wedge
+    // right of it, with a bar over the wedge's whole width moving down
+    // through them: the bar's repaint reaches past the wedge but not to
+    // the bow tie, whose edges cross in its rows.
+    Stage stage(200, 60);
+    auto graphics = std::make_shared<Graphics>();
+    VectorPath both = polygon({ { 2, 10 }, { 22, 50 }, { 22, 10 }, { 2, 50 } }, solid(0x224488));
+    VectorPath wedge = polygon({ { 30, 20 }, { 198, 31 }, { 30, 40 } }, {});
+    both.commands.insert(both.commands.end(), wedge.commands.begin(), wedge.commands.end());
+    graphics->paths.push_back(both);
+    stage.addChild(std::make_shared<Shape>(graphics));
+    auto bar = rectShape(29, 0, 170, 1.3, 0xFF0000);
+    stage.addChild(bar);
+
+    Renderer renderer;
+    KeptFrame frame(300, 90);
+    frame.update(renderer, stage);
+    for (double y = 0.7; y < 60; y += 2.9) {
+        SCOPED_TRACE(testing::Message() << "the bar at " << y);
+        bar->setY(y);
+        frame.update(renderer, stage);
+        ASSERT_LE(frame.differenceFromWholeRender(renderer, stage), 1);
+    }
+}
