@@ -30,12 +30,23 @@ struct Gradient {
 };
 
 // A fill or stroke paint: a solid colour or a linear or radial gradient.
-// Most paints are solid; a gradient's geometry and stops are kept apart and
-// shared by the paint's copies.
+// Most paints are solid; a gradient's geometry and stops are kept apart.
 struct Paint {
     enum class Kind : uint8_t { None, Solid, Linear, Radial };
     Kind kind = Kind::None;
     Color color;
+
+    Paint() = default;
+    Paint(const Paint& other)
+        : kind(other.kind)
+        , color(other.color)
+        , m_gradient(other.m_gradient ? std::make_unique<Gradient>(*other.m_gradient) : nullptr)
+    {
+    }
+    Paint(Paint&&) noexcept = default;
+    Paint& operator=(const Paint& other) { return *this = Paint(other); }
+    Paint& operator=(Paint&&) noexcept = default;
+    ~Paint() = default;
 
     // The gradient of a linear or radial paint; one with nothing set for a
     // paint that was given none.
@@ -44,10 +55,10 @@ struct Paint {
         static const Gradient none;
         return m_gradient ? *m_gradient : none;
     }
-    void setGradient(Gradient gradient) { m_gradient = std::make_shared<const Gradient>(std::move(gradient)); }
+    void setGradient(Gradient gradient) { m_gradient = std::make_unique<Gradient>(std::move(gradient)); }
 
 private:
-    std::shared_ptr<const Gradient> m_gradient;
+    std::unique_ptr<Gradient> m_gradient;
 };
 
 // One path of a vector shape with its paint. The animation file writes

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <vector>
+#include <memory>
 
 namespace runtime {
 
@@ -34,10 +34,11 @@ struct PathCommand {
     }
 };
 
-// The commands of one path, kept compact: one byte per operation and only
-// the points each operation uses, one after another. A file of many small
-// shapes holds a great many of them. Reading yields each command as a
-// PathCommand.
+// The commands of one path, kept compact: one block of memory holds the
+// points each command uses, one after another, then one byte per command
+// for its operation. A file of many small shapes holds a great many paths,
+// so an empty path takes no block and shrink_to_fit() leaves a finished
+// one no spare room. Reading yields each command as a PathCommand.
 class PathCommands {
 public:
     class Iterator {
@@ -75,10 +76,17 @@ public:
         const Point* m_point = nullptr;
     };
 
-    size_t size() const { return m_ops.size(); }
-    bool empty() const { return m_ops.empty(); }
-    Iterator begin() const { return { m_ops.data(), m_points.data() }; }
-    Iterator end() const { return { m_ops.data() + m_ops.size(), m_points.data() + m_points.size() }; }
+    PathCommands() = default;
+    PathCommands(const PathCommands& other);
+    PathCommands(PathCommands&& other) noexcept = default;
+    PathCommands& operator=(const PathCommands& other);
+    PathCommands& operator=(PathCommands&& other) noexcept = default;
+    ~PathCommands() = default;
+
+    size_t size() const { return m_block ? header().commands : 0; }
+    bool empty() const { return size() == 0; }
+    Iterator begin() const;
+    Iterator end() const;
 
     void push_back(const PathCommand& command);
     void pop_back();
@@ -87,8 +95,24 @@ public:
     void shrink_to_fit();
 
 private:
-    std::vector<PathCommand::Op> m_ops;
-    std::vector<Point> m_points;
+    // The start of the block; the points follow it, then the operations.
+    struct Header {
+        uint32_t commands = 0;
+        uint32_t commandRoom = 0;
+        uint32_t points = 0;
+        uint32_t pointRoom = 0;
+    };
+
+    const Header& header() const { return *reinterpret_cast<const Header*>(m_block.get()); }
+    Header& header() { return *reinterpret_cast<Header*>(m_block.get()); }
+    const Point* points() const { return reinterpret_cast<const Point*>(m_block.get() + sizeof(Header)); }
+    const PathCommand::Op* ops() const { return reinterpret_cast<const PathCommand::Op*>(points() + header().pointRoom); }
+    std::byte* pointBytes() { return m_block.get() + sizeof(Header); }
+    std::byte* opBytes() { return pointBytes() + sizeof(Point) * header().pointRoom; }
+    // Moves the commands into a block with room for this many.
+    void reallocate(uint32_t commandRoom, uint32_t pointRoom);
+
+    std::unique_ptr<std::byte[]> m_block;
 };
 
 }
