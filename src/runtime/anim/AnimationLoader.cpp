@@ -665,19 +665,22 @@ private:
         std::string path;
     };
 
+    // The first symbol whose id does not come before this one.
+    std::vector<SymbolDefinitionPtr>::const_iterator firstFrom(std::string_view id) const
+    {
+        const auto& symbols = m_out.symbols;
+        return std::lower_bound(symbols.begin(), symbols.end(), id, [](const SymbolDefinitionPtr& s, std::string_view v) { return s->id < v; });
+    }
+
     // The symbol of that id, known before its body is read.
     const SymbolDefinition* knownSymbol(std::string_view id) const
     {
-        const auto& symbols = m_out.symbols;
-        auto it = std::lower_bound(symbols.begin(), symbols.end(), id, [](const SymbolDefinitionPtr& s, std::string_view v) { return s->id < v; });
-        return it == symbols.end() || (*it)->id != id ? nullptr : it->get();
+        auto it = firstFrom(id);
+        return it == m_out.symbols.end() || (*it)->id != id ? nullptr : it->get();
     }
 
-    size_t placeOf(std::string_view id) const
-    {
-        const auto& symbols = m_out.symbols;
-        return static_cast<size_t>(std::lower_bound(symbols.begin(), symbols.end(), id, [](const SymbolDefinitionPtr& s, std::string_view v) { return s->id < v; }) - symbols.begin());
-    }
+    // The place in m_out.symbols of a known symbol.
+    size_t placeOf(std::string_view id) const { return static_cast<size_t>(firstFrom(id) - m_out.symbols.begin()); }
 
     void readStage(const Json& v, const std::string& path)
     {
