@@ -9,6 +9,7 @@
 // MB of parsed document the memory system itself (page faults, address
 // translation) costs more per byte; transparent huge pages
 // (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) take much of that away.
+// BM_LoadShippedFile loads the game's own file.
 // BM_LoadMemory reports the most heap memory live while loading, above
 // what was live before, as a multiple of the file's size, beside what the
 // loaded file keeps. BM_LoadAtEveryLimit loads a file at every limit of the
@@ -155,6 +156,22 @@ void BM_LoadMemory(benchmark::State& state)
     state.counters["kept_x_file"] = kept / size;
 }
 BENCHMARK(BM_LoadMemory)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The game's own animation file, as the game loads it at start-up.
+void BM_LoadShippedFile(benchmark::State& state)
+{
+    fs::path file = TRANDLE_SOURCE_DIR "/assets/trandle.anim.json";
+    for (auto _ : state) {
+        auto loaded = runtime::anim::AnimationLoader::load(file);
+        if (!loaded) {
+            state.SkipWithError(loaded.message().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(file)));
+}
+BENCHMARK(BM_LoadShippedFile)->Unit(benchmark::kMillisecond);
 
 // 100,000 symbols; 19 paths of 100,000 segments and 99,980 of one, close to
 // 2,000,000 segments in all; 10,000 instances on the document's frame.

@@ -20,14 +20,14 @@ std::shared_ptr<Stage> buildStage(int figures)
     auto piece = std::make_shared<SymbolDefinition>();
     piece->id = "piece";
     piece->kind = SymbolDefinition::Kind::Shape;
-    piece->graphics = std::make_shared<Graphics>();
+    piece->setGraphics(std::make_shared<Graphics>());
     library.add(piece);
 
     // A 20-frame walk cycle: one piece that moves over the whole cycle and
     // three that come and go.
     auto walk = std::make_shared<SymbolDefinition>();
     walk->id = "walk";
-    walk->frameCount = 20;
+    walk->editClip().frameCount = 20;
     for (int i = 0; i < 4; ++i) {
         Placement p;
         p.symbol = "piece";
@@ -41,7 +41,7 @@ std::shared_ptr<Stage> buildStage(int figures)
         to.frame = p.lastFrame;
         to.matrix.tx = 10;
         p.keys = { from, to };
-        walk->placements.push_back(p);
+        walk->editClip().placements.push_back(p);
     }
     library.add(walk);
 

@@ -27,22 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto document = loaded.document();
     if (!document || document->kind != SymbolDefinition::Kind::MovieClip)
         std::abort();
-    for (const auto& [id, symbol] : loaded.symbols) {
-        for (const auto& list : { &symbol->placements, &symbol->upState, &symbol->overState, &symbol->downState, &symbol->hitState }) {
+    for (const auto& symbol : loaded.symbols) {
+        for (const auto& list : { &symbol->clip().placements, &symbol->button().upState, &symbol->button().overState, &symbol->button().downState, &symbol->button().hitState }) {
             for (const auto& placement : *list) {
                 auto placed = loaded.symbol(placement.symbol);
                 if (!placed || placed->kind == SymbolDefinition::Kind::Sound || placement.keys.empty())
                     std::abort();
-                if (placement.firstFrame < 1 || placement.lastFrame > symbol->frameCount || placement.firstFrame > placement.lastFrame)
+                if (placement.firstFrame < 1 || placement.lastFrame > symbol->clip().frameCount || placement.firstFrame > placement.lastFrame)
                     std::abort();
             }
         }
-        for (const auto& [name, frame] : symbol->labels) {
-            if (frame < 1 || frame > symbol->frameCount)
+        for (const auto& [name, frame] : symbol->clip().labels) {
+            if (frame < 1 || frame > symbol->clip().frameCount)
                 std::abort();
         }
         if (symbol->kind == SymbolDefinition::Kind::Bitmap
-            && (!symbol->pixels || symbol->pixels->size() != static_cast<size_t>(symbol->bitmapWidth) * symbol->bitmapHeight))
+            && (!symbol->bitmap().pixels || symbol->bitmap().pixels->size() != static_cast<size_t>(symbol->bitmap().width) * symbol->bitmap().height))
             std::abort();
     }
     return 0;

@@ -24,7 +24,7 @@ protected:
         auto symbol = std::make_shared<runtime::SymbolDefinition>();
         symbol->id = std::move(id);
         symbol->kind = runtime::SymbolDefinition::Kind::MovieClip;
-        symbol->frameCount = frames;
+        symbol->editClip().frameCount = frames;
         symbol->className = std::move(className);
         return symbol;
     }
@@ -34,7 +34,7 @@ protected:
         auto symbol = std::make_shared<runtime::SymbolDefinition>();
         symbol->id = std::move(id);
         symbol->kind = runtime::SymbolDefinition::Kind::Shape;
-        symbol->graphics = std::make_shared<runtime::Graphics>();
+        symbol->setGraphics(std::make_shared<runtime::Graphics>());
         return symbol;
     }
 

@@ -3,10 +3,12 @@
 #include "runtime/artwork/Graphics.h"
 #include "runtime/artwork/SymbolDefinition.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace runtime::anim {
 
@@ -26,14 +28,15 @@ struct AnimationFile {
 
     // The id of the movie clip that is the main timeline.
     std::string documentSymbol;
-    std::map<std::string, SymbolDefinitionPtr, std::less<>> symbols;
+    // Every symbol, sorted by id; no two share an id.
+    std::vector<SymbolDefinitionPtr> symbols;
     // Class name -> id of the symbol bound to it; no two symbols share a class.
     std::map<std::string, std::string, std::less<>> classes;
 
     SymbolDefinitionPtr symbol(std::string_view id) const
     {
-        auto it = symbols.find(id);
-        return it == symbols.end() ? nullptr : it->second;
+        auto it = std::lower_bound(symbols.begin(), symbols.end(), id, [](const SymbolDefinitionPtr& s, std::string_view v) { return s->id < v; });
+        return it == symbols.end() || (*it)->id != id ? nullptr : *it;
     }
     SymbolDefinitionPtr document() const { return symbol(documentSymbol); }
     // The symbol bound to a class name ("path1", "quorvel_fla.rerewcd3w_70").

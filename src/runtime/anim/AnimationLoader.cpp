@@ -608,9 +608,14 @@ public:
         if (symbols.size() > AnimationLoader::maxSymbols)
             fail("$.symbols", "the file has " + std::to_string(symbols.size()) + " symbols; at most "
                      + std::to_string(AnimationLoader::maxSymbols) + " are allowed");
-        // First every symbol's kind, so that references can point forward.
-        m_known.reserve(symbols.size());
-        for (const auto& [id, source] : symbols) {
+        // First every symbol with its id and kind, so that references can
+        // point forward; each index entry goes as its symbol is made.
+        m_out.symbols.reserve(symbols.size());
+        m_bodies.reserve(symbols.size());
+        while (!symbols.empty()) {
+            auto entry = symbols.extract(symbols.begin());
+            const std::string& id = entry.key();
+            const SymbolSource& source = entry.mapped();
             std::string at = symbolPath(id);
             if (id.empty())
                 fail(at, "a symbol id must not be empty");
@@ -618,19 +623,23 @@ public:
                 fail(at, "expected an object, found " + typeName(source.type));
             if (!source.hasKind)
                 fail(at, "missing key " + quote("kind"));
-            m_known.push_back({ id, source.kind ? *source.kind : readKind(source.otherKind, keyPath(at, "kind")) });
+            auto known = std::make_shared<SymbolDefinition>();
+            known->id = std::move(entry.key());
+            known->kind = source.kind ? *source.kind : readKind(source.otherKind, keyPath(at, "kind"));
+            m_out.symbols.push_back(std::move(known));
+            m_bodies.push_back({ source.begin, source.end });
         }
-        // Then each symbol from its own text, in the order of their ids;
-        // its index entry goes as it is read.
-        while (!symbols.empty()) {
-            auto source = symbols.extract(symbols.begin());
-            const std::string& id = source.key();
-            Json body = Json::parse(text.substr(source.mapped().begin, source.mapped().end - source.mapped().begin));
-            m_out.symbols.emplace_hint(m_out.symbols.end(), id, readSymbol(id, body, symbolPath(id)));
+        // Then each symbol from its own text, in the order of their ids, in
+        // place of the one that only named it.
+        for (size_t i = 0; i < m_out.symbols.size(); ++i) {
+            const std::string& id = m_out.symbols[i]->id;
+            Json body = Json::parse(text.substr(m_bodies[i].begin, m_bodies[i].end - m_bodies[i].begin));
+            m_out.symbols[i] = readSymbol(id, body, symbolPath(id));
         }
+        m_bodies = {};
 
         const auto& document = nonEmptyString(need(root, path, "document"), "$.document");
-        const Known* known = knownSymbol(document);
+        const SymbolDefinition* known = knownSymbol(document);
         if (!known)
             fail("$.document", "no symbol named " + quote(document));
         if (known->kind != Kind::MovieClip)
@@ -644,25 +653,34 @@ public:
     }
 
 private:
-    // A symbol as the first pass over the symbols met it.
-    struct Known {
-        std::string id;
-        Kind kind;
+    // Where a symbol's body lies in the text.
+    struct Body {
+        size_t begin;
+        size_t end;
     };
 
     // A symbol placed by another one, remembered for the nesting check.
     struct Use {
-        size_t symbol; // its place in m_known
+        size_t symbol; // its place in m_out.symbols
         std::string path;
     };
 
-    const Known* knownSymbol(std::string_view id) const
+    // The first symbol whose id does not come before this one.
+    std::vector<SymbolDefinitionPtr>::const_iterator firstFrom(std::string_view id) const
     {
-        auto it = std::lower_bound(m_known.begin(), m_known.end(), id, [](const Known& k, std::string_view v) { return k.id < v; });
-        return it == m_known.end() || it->id != id ? nullptr : &*it;
+        const auto& symbols = m_out.symbols;
+        return std::lower_bound(symbols.begin(), symbols.end(), id, [](const SymbolDefinitionPtr& s, std::string_view v) { return s->id < v; });
     }
 
-    size_t placeOf(const Known* known) const { return static_cast<size_t>(known - m_known.data()); }
+    // The symbol of that id, known before its body is read.
+    const SymbolDefinition* knownSymbol(std::string_view id) const
+    {
+        auto it = firstFrom(id);
+        return it == m_out.symbols.end() || (*it)->id != id ? nullptr : it->get();
+    }
+
+    // The place in m_out.symbols of a known symbol.
+    size_t placeOf(std::string_view id) const { return static_cast<size_t>(firstFrom(id) - m_out.symbols.begin()); }
 
     void readStage(const Json& v, const std::string& path)
     {
@@ -753,8 +771,9 @@ private:
 
     void readMovieClip(SymbolDefinition& def, const Json& v, const std::string& path)
     {
+        SymbolDefinition::ClipPart& clip = def.editClip();
         if (const Json* frames = find(v, "frames"))
-            def.frameCount = static_cast<int>(wholeNumber(*frames, keyPath(path, "frames"), 1, AnimationLoader::maxFrames));
+            clip.frameCount = static_cast<int>(wholeNumber(*frames, keyPath(path, "frames"), 1, AnimationLoader::maxFrames));
 
         if (const Json* labels = find(v, "labels")) {
             std::string at = keyPath(path, "labels");
@@ -762,7 +781,7 @@ private:
             for (const auto& [name, frame] : labels->items()) {
                 if (name.empty())
                     fail(at, "a label must not be empty");
-                def.labels[name] = frameNumber(frame, keyPath(at, name), def.frameCount);
+                clip.labels[name] = frameNumber(frame, keyPath(at, name), clip.frameCount);
             }
         }
 
@@ -775,19 +794,19 @@ private:
                 const Json& s = objectAt((*scenes)[i], sceneAt, { "name", "frames" });
                 Scene scene;
                 scene.name = nonEmptyString(need(s, sceneAt, "name"), keyPath(sceneAt, "name"));
-                for (const auto& other : def.scenes) {
+                for (const auto& other : clip.scenes) {
                     if (other.name == scene.name)
                         fail(keyPath(sceneAt, "name"), "the scene " + quote(scene.name) + " is named twice");
                 }
                 scene.frameCount = static_cast<int>(wholeNumber(need(s, sceneAt, "frames"), keyPath(sceneAt, "frames"), 1, AnimationLoader::maxFrames));
                 scene.firstFrame = next;
                 next += scene.frameCount;
-                if (next - 1 > def.frameCount)
-                    fail(keyPath(sceneAt, "frames"), "the scenes run past the clip's last frame " + std::to_string(def.frameCount));
-                def.scenes.push_back(std::move(scene));
+                if (next - 1 > clip.frameCount)
+                    fail(keyPath(sceneAt, "frames"), "the scenes run past the clip's last frame " + std::to_string(clip.frameCount));
+                clip.scenes.push_back(std::move(scene));
             }
-            if (!def.scenes.empty() && next - 1 != def.frameCount)
-                fail(at, "the scenes cover " + std::to_string(next - 1) + " of the clip's " + std::to_string(def.frameCount) + " frames; they must cover all of them");
+            if (!clip.scenes.empty() && next - 1 != clip.frameCount)
+                fail(at, "the scenes cover " + std::to_string(next - 1) + " of the clip's " + std::to_string(clip.frameCount) + " frames; they must cover all of them");
         }
 
         if (const Json* layers = find(v, "layers")) {
@@ -802,7 +821,7 @@ private:
                 std::string placementsAt = keyPath(layerAt, "placements");
                 const Json& placements = arrayAt(need(layer, layerAt, "placements"), placementsAt);
                 for (size_t j = 0; j < placements.size(); ++j)
-                    def.placements.push_back(readPlacement(def, placements[j], indexPath(placementsAt, j), depth++));
+                    clip.placements.push_back(readPlacement(def, placements[j], indexPath(placementsAt, j), depth++));
             }
             checkPlacementsPerFrame(def, at);
         }
@@ -813,15 +832,15 @@ private:
             for (size_t i = 0; i < sounds->size(); ++i) {
                 std::string soundAt = indexPath(at, i);
                 const Json& s = objectAt((*sounds)[i], soundAt, { "frame", "sound" });
-                int frame = frameNumber(need(s, soundAt, "frame"), keyPath(soundAt, "frame"), def.frameCount);
+                int frame = frameNumber(need(s, soundAt, "frame"), keyPath(soundAt, "frame"), clip.frameCount);
                 std::string soundPath = keyPath(soundAt, "sound");
                 const auto& id = string(need(s, soundAt, "sound"), soundPath);
-                const Known* known = knownSymbol(id);
+                const SymbolDefinition* known = knownSymbol(id);
                 if (!known)
                     fail(soundPath, "no sound named " + quote(id));
                 if (known->kind != Kind::Sound)
                     fail(soundPath, "symbol " + quote(id) + " is a " + kindName(known->kind) + ", not a sound");
-                def.frameSounds.emplace(frame, id);
+                clip.frameSounds.emplace(frame, id);
             }
         }
     }
@@ -835,14 +854,14 @@ private:
         readInstanceName(p, v, path);
 
         p.firstFrame = 1;
-        p.lastFrame = owner.frameCount;
+        p.lastFrame = owner.clip().frameCount;
         if (const Json* frames = find(v, "frames")) {
             std::string at = keyPath(path, "frames");
             arrayAt(*frames, at);
             if (frames->size() != 2)
                 fail(at, "expected [first, last], found an array of " + std::to_string(frames->size()));
-            p.firstFrame = frameNumber((*frames)[0], indexPath(at, 0), owner.frameCount);
-            p.lastFrame = frameNumber((*frames)[1], indexPath(at, 1), owner.frameCount);
+            p.firstFrame = frameNumber((*frames)[0], indexPath(at, 0), owner.clip().frameCount);
+            p.lastFrame = frameNumber((*frames)[1], indexPath(at, 1), owner.clip().frameCount);
             if (p.lastFrame < p.firstFrame)
                 fail(at, "the last frame " + std::to_string(p.lastFrame) + " comes before the first frame " + std::to_string(p.firstFrame));
         }
@@ -861,7 +880,7 @@ private:
             const Json& k = objectAt((*keys)[i], keyAt, { "frame", "x", "y", "scaleX", "scaleY", "rotation", "matrix", "alpha", "motion" });
             PlacementKey key;
             std::string frameAt = keyPath(keyAt, "frame");
-            key.frame = frameNumber(need(k, keyAt, "frame"), frameAt, owner.frameCount);
+            key.frame = frameNumber(need(k, keyAt, "frame"), frameAt, owner.clip().frameCount);
             if (key.frame < p.firstFrame || key.frame > p.lastFrame)
                 fail(frameAt, "frame " + std::to_string(key.frame) + " lies outside the placement's frames " + std::to_string(p.firstFrame) + " to " + std::to_string(p.lastFrame));
             if (i == 0 && key.frame != p.firstFrame)
@@ -892,12 +911,12 @@ private:
     std::string reference(const std::string& owner, const Json& v, const std::string& path)
     {
         const auto& id = string(v, path);
-        const Known* known = knownSymbol(id);
+        const SymbolDefinition* known = knownSymbol(id);
         if (!known)
             fail(path, "no symbol named " + quote(id));
         if (known->kind == Kind::Sound)
             fail(path, "symbol " + quote(id) + " is a sound and cannot be placed");
-        m_uses[placeOf(knownSymbol(owner))].push_back({ placeOf(known), path });
+        m_uses[placeOf(owner)].push_back({ placeOf(id), path });
         return id;
     }
 
@@ -932,11 +951,12 @@ private:
     // should hold at once: a sweep over the frames where spans begin and end.
     static void checkPlacementsPerFrame(const SymbolDefinition& def, const std::string& layersAt)
     {
-        if (def.placements.size() <= AnimationLoader::maxPlacementsPerFrame)
+        const auto& placements = def.clip().placements;
+        if (placements.size() <= AnimationLoader::maxPlacementsPerFrame)
             return;
         std::vector<std::pair<int, int>> changes; // frame, +1 from it on or -1 from it on
-        changes.reserve(def.placements.size() * 2);
-        for (const Placement& placement : def.placements) {
+        changes.reserve(placements.size() * 2);
+        for (const Placement& placement : placements) {
             changes.emplace_back(placement.firstFrame, 1);
             changes.emplace_back(placement.lastFrame + 1, -1);
         }
@@ -989,7 +1009,7 @@ private:
             graphics->bounds = graphics->bounds.united(SvgPath::bounds(vp.commands, margin));
             graphics->paths.push_back(std::move(vp));
         }
-        def.graphics = std::move(graphics);
+        def.setGraphics(std::move(graphics));
     }
 
     Paint readPaint(const Json& v, const std::string& path)
@@ -1011,15 +1031,19 @@ private:
         } else if (type == "linear") {
             objectAt(v, path, { "type", "from", "to", "stops" });
             paint.kind = Paint::Kind::Linear;
-            paint.from = point(need(v, path, "from"), keyPath(path, "from"));
-            paint.to = point(need(v, path, "to"), keyPath(path, "to"));
-            paint.stops = readStops(v, path);
+            Gradient gradient;
+            gradient.from = point(need(v, path, "from"), keyPath(path, "from"));
+            gradient.to = point(need(v, path, "to"), keyPath(path, "to"));
+            gradient.stops = readStops(v, path);
+            paint.setGradient(std::move(gradient));
         } else if (type == "radial") {
             objectAt(v, path, { "type", "center", "radius", "stops" });
             paint.kind = Paint::Kind::Radial;
-            paint.from = point(need(v, path, "center"), keyPath(path, "center"));
-            paint.radius = number(need(v, path, "radius"), keyPath(path, "radius"), 0, kMaxCoordinate);
-            paint.stops = readStops(v, path);
+            Gradient gradient;
+            gradient.from = point(need(v, path, "center"), keyPath(path, "center"));
+            gradient.radius = number(need(v, path, "radius"), keyPath(path, "radius"), 0, kMaxCoordinate);
+            gradient.stops = readStops(v, path);
+            paint.setGradient(std::move(gradient));
         } else {
             fail(typeAt, "unknown paint type " + quote(type) + "; expected one of solid, linear, radial");
         }
@@ -1050,32 +1074,33 @@ private:
 
     void readText(SymbolDefinition& def, const Json& v, const std::string& path)
     {
+        SymbolDefinition::TextPart& text = def.editText();
         std::string boxAt = keyPath(path, "box");
         const Json& box = arrayAt(need(v, path, "box"), boxAt);
         if (box.size() != 4)
             fail(boxAt, "expected [x, y, width, height], found an array of " + std::to_string(box.size()));
-        def.textBox = { number(box[0], indexPath(boxAt, 0), -kMaxCoordinate, kMaxCoordinate),
+        text.textBox = { number(box[0], indexPath(boxAt, 0), -kMaxCoordinate, kMaxCoordinate),
                         number(box[1], indexPath(boxAt, 1), -kMaxCoordinate, kMaxCoordinate),
                         number(box[2], indexPath(boxAt, 2), 0, kMaxCoordinate),
                         number(box[3], indexPath(boxAt, 3), 0, kMaxCoordinate) };
-        if (const Json* text = find(v, "text"))
-            def.initialText = string(*text, keyPath(path, "text"));
+        if (const Json* initial = find(v, "text"))
+            text.initialText = string(*initial, keyPath(path, "text"));
         if (const Json* font = find(v, "font"))
-            def.textFormat.font = nonEmptyString(*font, keyPath(path, "font"));
-        def.textFormat.size = optionalNumber(v, path, "size", def.textFormat.size, 1, 1000);
+            text.textFormat.font = nonEmptyString(*font, keyPath(path, "font"));
+        text.textFormat.size = optionalNumber(v, path, "size", text.textFormat.size, 1, 1000);
         if (const Json* c = find(v, "color"))
-            def.textFormat.color = { colour(*c, keyPath(path, "color")), 1 };
+            text.textFormat.color = { colour(*c, keyPath(path, "color")), 1 };
         if (const Json* bold = find(v, "bold"))
-            def.textFormat.bold = boolean(*bold, keyPath(path, "bold"));
+            text.textFormat.bold = boolean(*bold, keyPath(path, "bold"));
         if (const Json* align = find(v, "align")) {
             std::string at = keyPath(path, "align");
             const auto& a = string(*align, at);
             if (a == "left")
-                def.textFormat.align = TextFormat::Align::Left;
+                text.textFormat.align = TextFormat::Align::Left;
             else if (a == "center")
-                def.textFormat.align = TextFormat::Align::Center;
+                text.textFormat.align = TextFormat::Align::Center;
             else if (a == "right")
-                def.textFormat.align = TextFormat::Align::Right;
+                text.textFormat.align = TextFormat::Align::Right;
             else
                 fail(at, "unknown alignment " + quote(a) + "; expected one of left, center, right");
         }
@@ -1104,10 +1129,11 @@ private:
                 out.push_back(std::move(p));
             }
         };
-        state("up", def.upState);
-        state("over", def.overState);
-        state("down", def.downState);
-        state("hit", def.hitState);
+        SymbolDefinition::ButtonPart& button = def.editButton();
+        state("up", button.upState);
+        state("over", button.overState);
+        state("down", button.downState);
+        state("hit", button.hitState);
     }
 
     // --- Files beside the animation file ---
@@ -1182,9 +1208,10 @@ private:
         auto pixels = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(width) * static_cast<size_t>(height));
         for (int y = 0; y < height; ++y)
             std::memcpy(pixels->data() + static_cast<size_t>(y) * width, data + static_cast<size_t>(y) * stride, static_cast<size_t>(width) * 4);
-        def.bitmapWidth = width;
-        def.bitmapHeight = height;
-        def.pixels = std::move(pixels);
+        SymbolDefinition::BitmapPart& bitmap = def.editBitmap();
+        bitmap.width = width;
+        bitmap.height = height;
+        bitmap.pixels = std::move(pixels);
     }
 
     void readSound(SymbolDefinition& def, const Json& v, const std::string& path)
@@ -1204,7 +1231,7 @@ private:
                                   : in.gcount() >= 4 && std::memcmp(header, "OggS", 4) == 0;
         if (!good)
             fail(at, quote(name) + " is not a " + (ext == ".wav" ? "WAV" : "Ogg") + " file");
-        def.soundPath = file.string();
+        def.setSoundPath(file.string());
     }
 
     // --- Nesting ---
@@ -1216,15 +1243,16 @@ private:
     void checkNesting()
     {
         enum class Mark : uint8_t { New, Open, Done };
-        // By the symbols' places in m_known.
-        std::vector<Mark> marks(m_known.size(), Mark::New);
-        std::vector<int> depth(m_known.size(), 0);
+        // By the symbols' places in m_out.symbols.
+        const auto& symbols = m_out.symbols;
+        std::vector<Mark> marks(symbols.size(), Mark::New);
+        std::vector<int> depth(symbols.size(), 0);
         static const std::vector<Use> none;
         auto usesOf = [&](size_t symbol) -> const std::vector<Use>& {
             auto it = m_uses.find(symbol);
             return it == m_uses.end() ? none : it->second;
         };
-        for (size_t root = 0; root < m_known.size(); ++root) {
+        for (size_t root = 0; root < symbols.size(); ++root) {
             if (marks[root] != Mark::New)
                 continue;
             struct Step {
@@ -1238,7 +1266,7 @@ private:
                 const auto& uses = usesOf(top.symbol);
                 if (top.next < uses.size()) {
                     const Use& use = uses[top.next++];
-                    const std::string& used = m_known[use.symbol].id;
+                    const std::string& used = symbols[use.symbol]->id;
                     Mark& mark = marks[use.symbol];
                     if (mark == Mark::Open) {
                         std::string chain;
@@ -1246,7 +1274,7 @@ private:
                         for (const auto& s : stack) {
                             inCycle = inCycle || s.symbol == use.symbol;
                             if (inCycle)
-                                chain += quote(m_known[s.symbol].id) + " -> ";
+                                chain += quote(symbols[s.symbol]->id) + " -> ";
                         }
                         fail(use.path, "symbol " + quote(used) + " contains itself: " + chain + quote(used));
                     }
@@ -1259,7 +1287,7 @@ private:
                 int d = 1;
                 for (const auto& use : uses)
                     d = std::max(d, depth[use.symbol] + 1);
-                const std::string& id = m_known[top.symbol].id;
+                const std::string& id = symbols[top.symbol]->id;
                 if (d > AnimationLoader::maxNesting)
                     fail(symbolPath(id), "symbols nest more than " + std::to_string(AnimationLoader::maxNesting) + " levels deep below " + quote(id));
                 depth[top.symbol] = d;
@@ -1271,9 +1299,9 @@ private:
 
     AnimationFile m_out;
     size_t m_segments = 0; // of all paths read so far
-    // Every symbol, in the order of their ids.
-    std::vector<Known> m_known;
-    // The symbols each symbol places, by its place in m_known.
+    // The body of each symbol, by its place in m_out.symbols, until it is read.
+    std::vector<Body> m_bodies;
+    // The symbols each symbol places, by its place in m_out.symbols.
     std::map<size_t, std::vector<Use>> m_uses;
     std::map<std::string, std::string, std::less<>> m_classOwners;
 };

@@ -138,7 +138,7 @@ bool isCommand(char c)
 
 // The centre parameterisation of an SVG arc, split into pieces of at most a
 // quarter turn, each drawn as one cubic curve.
-void appendArc(std::vector<PathCommand>& out, Point from, double rx, double ry, double rotationDegrees,
+void appendArc(PathCommands& out, Point from, double rx, double ry, double rotationDegrees,
                bool largeArc, bool sweep, Point to)
 {
     if (from.x == to.x && from.y == to.y)
@@ -398,7 +398,7 @@ SvgPath::Result SvgPath::parse(std::string_view data, size_t maxSegments)
     return result;
 }
 
-Rect SvgPath::bounds(const std::vector<PathCommand>& commands, double margin)
+Rect SvgPath::bounds(const PathCommands& commands, double margin)
 {
     bool any = false;
     double left = 0, top = 0, right = 0, bottom = 0;

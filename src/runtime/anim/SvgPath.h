@@ -17,7 +17,7 @@ namespace runtime::anim {
 class SvgPath {
 public:
     struct Result {
-        std::vector<PathCommand> commands;
+        PathCommands commands;
         // Empty when the data was read in full; otherwise what is wrong and
         // at which character (counted from 0).
         std::string error;
@@ -35,7 +35,7 @@ public:
     // The smallest box around everything the commands draw (curves by their
     // extreme points, not by their control points), grown on every side by
     // margin. A path that draws nothing has an empty box.
-    static Rect bounds(const std::vector<PathCommand>& commands, double margin = 0);
+    static Rect bounds(const PathCommands& commands, double margin = 0);
 };
 
 }

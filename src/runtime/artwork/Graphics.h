@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/artwork/Geometry.h"
+#include "runtime/artwork/PathCommands.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,30 +21,50 @@ struct GradientStop {
     Color color;
 };
 
-// A fill or stroke paint: a solid colour or a linear or radial gradient.
-// Gradient coordinates are in the shape's own space.
-struct Paint {
-    enum class Kind { None, Solid, Linear, Radial };
-    Kind kind = Kind::None;
-    Color color;
+// Where a gradient runs and its colours, in the shape's own space.
+struct Gradient {
     std::vector<GradientStop> stops;
     Point from;   // linear: start; radial: centre
     Point to;     // linear: end
     double radius = 0;
 };
 
-// One drawing command of a path, in the shape's own space.
-struct PathCommand {
-    enum class Op { MoveTo, LineTo, QuadTo, CubicTo, Close };
-    Op op = Op::MoveTo;
-    // MoveTo/LineTo: points[0]; QuadTo: control, end; CubicTo: two controls, end.
-    Point points[3];
+// A fill or stroke paint: a solid colour or a linear or radial gradient.
+// Most paints are solid; a gradient's geometry and stops are kept apart.
+struct Paint {
+    enum class Kind : uint8_t { None, Solid, Linear, Radial };
+    Kind kind = Kind::None;
+    Color color;
+
+    Paint() = default;
+    Paint(const Paint& other)
+        : kind(other.kind)
+        , color(other.color)
+        , m_gradient(other.m_gradient ? std::make_unique<Gradient>(*other.m_gradient) : nullptr)
+    {
+    }
+    Paint(Paint&&) noexcept = default;
+    Paint& operator=(const Paint& other) { return *this = Paint(other); }
+    Paint& operator=(Paint&&) noexcept = default;
+    ~Paint() = default;
+
+    // The gradient of a linear or radial paint; one with nothing set for a
+    // paint that was given none.
+    const Gradient& gradient() const
+    {
+        static const Gradient none;
+        return m_gradient ? *m_gradient : none;
+    }
+    void setGradient(Gradient gradient) { m_gradient = std::make_unique<Gradient>(std::move(gradient)); }
+
+private:
+    std::unique_ptr<Gradient> m_gradient;
 };
 
 // One path of a vector shape with its paint. The animation file writes
 // paths in SVG path syntax; the loader turns them into commands.
 struct VectorPath {
-    std::vector<PathCommand> commands;
+    PathCommands commands;
     Paint fill;
     Paint stroke;
     double strokeWidth = 1;

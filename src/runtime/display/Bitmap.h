@@ -18,7 +18,7 @@ public:
     {
         if (!m_definition)
             return {};
-        return { 0, 0, static_cast<double>(m_definition->bitmapWidth), static_cast<double>(m_definition->bitmapHeight) };
+        return { 0, 0, static_cast<double>(m_definition->bitmap().width), static_cast<double>(m_definition->bitmap().height) };
     }
 
 private:

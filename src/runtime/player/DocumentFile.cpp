@@ -9,7 +9,7 @@ PlayerOptions DocumentFile::install(const anim::AnimationFile& file, Clock::Mode
 {
     Library& library = Library::current();
     library.clear();
-    for (const auto& [id, symbol] : file.symbols)
+    for (const auto& symbol : file.symbols)
         library.add(symbol);
     library.setDocumentId(file.documentSymbol);
     LibrarySounds::connect(library);

@@ -16,7 +16,7 @@ std::optional<SoundSource> soundSourceOf(const SymbolDefinitionPtr& symbol)
 {
     if (!symbol || symbol->kind != SymbolDefinition::Kind::Sound)
         return std::nullopt;
-    return SoundSource { symbol->id, symbol->soundPath };
+    return SoundSource { symbol->id, symbol->soundPath() };
 }
 
 }

@@ -258,11 +258,12 @@ void DrawList::add(const DisplayObject& object, const Matrix& parentMatrix, int 
         }
     } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         const auto& def = bitmap->definition();
-        if (def && def->pixels && def->bitmapWidth > 0 && def->bitmapHeight > 0
-            && def->pixels->size() >= static_cast<size_t>(def->bitmapWidth) * def->bitmapHeight) {
+        const auto* pixels = def ? &def->bitmap() : nullptr;
+        if (pixels && pixels->pixels && pixels->width > 0 && pixels->height > 0
+            && pixels->pixels->size() >= static_cast<size_t>(pixels->width) * pixels->height) {
             Step step = leaf(Step::Kind::Bitmap);
             step.bitmap = def;
-            addLeaf(std::move(step), { 0, 0, static_cast<double>(def->bitmapWidth), static_cast<double>(def->bitmapHeight) }, 0);
+            addLeaf(std::move(step), { 0, 0, static_cast<double>(pixels->width), static_cast<double>(pixels->height) }, 0);
         }
     } else if (auto* button = dynamic_cast<const SimpleButton*>(&object)) {
         // The state objects are not on the display list; the button draws

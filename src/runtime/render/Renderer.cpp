@@ -61,10 +61,11 @@ bool setSourcePaint(cairo_t* cr, const Paint& paint)
     case Paint::Kind::Radial:
         break;
     }
+    const Gradient& gradient = paint.gradient();
     cairo_pattern_t* pattern = paint.kind == Paint::Kind::Linear
-        ? cairo_pattern_create_linear(paint.from.x, paint.from.y, paint.to.x, paint.to.y)
-        : cairo_pattern_create_radial(paint.from.x, paint.from.y, 0, paint.from.x, paint.from.y, paint.radius);
-    for (const auto& stop : paint.stops) {
+        ? cairo_pattern_create_linear(gradient.from.x, gradient.from.y, gradient.to.x, gradient.to.y)
+        : cairo_pattern_create_radial(gradient.from.x, gradient.from.y, 0, gradient.from.x, gradient.from.y, gradient.radius);
+    for (const auto& stop : gradient.stops) {
         const Color& c = stop.color;
         cairo_pattern_add_color_stop_rgba(pattern, stop.offset, component(c, 16), component(c, 8), component(c, 0), c.alpha);
     }
@@ -629,16 +630,16 @@ void Renderer::drawStep(const DrawList::Step& step, cairo_t* cr) const
         drawText(step, cr);
         break;
     case DrawList::Step::Kind::Bitmap: {
-        const auto& def = *step.bitmap;
+        const auto& def = step.bitmap->bitmap();
         // Cairo only reads a source surface; the pixels stay untouched.
         auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(def.pixels->data()));
         cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            data, CAIRO_FORMAT_ARGB32, def.bitmapWidth, def.bitmapHeight, def.bitmapWidth * 4);
+            data, CAIRO_FORMAT_ARGB32, def.width, def.height, def.width * 4);
         cairo_set_source_surface(cr, surface, 0, 0);
         // Bitmaps are drawn without smoothing, as the runtime draws them by
         // default: a scaled-up pixel stays a sharp square.
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-        cairo_rectangle(cr, 0, 0, def.bitmapWidth, def.bitmapHeight);
+        cairo_rectangle(cr, 0, 0, def.width, def.height);
         cairo_fill(cr);
         // Drop the context's reference before the surface goes.
         cairo_set_source_rgb(cr, 0, 0, 0);

@@ -151,13 +151,13 @@ namespace {
 
 Scene wholeTimeline(const SymbolDefinition* definition)
 {
-    return { sceneOneName, 1, definition ? std::max(1, definition->frameCount) : 1 };
+    return { sceneOneName, 1, definition ? std::max(1, definition->clip().frameCount) : 1 };
 }
 
 Scene sceneAt(const SymbolDefinition* definition, int frame)
 {
     if (definition) {
-        for (auto& scene : definition->scenes) {
+        for (auto& scene : definition->clip().scenes) {
             if (covers(scene, frame))
                 return scene;
         }
@@ -167,12 +167,12 @@ Scene sceneAt(const SymbolDefinition* definition, int frame)
 
 std::optional<Scene> sceneNamed(const SymbolDefinition* definition, const std::string& name)
 {
-    if (!definition || definition->scenes.empty()) {
+    if (!definition || definition->clip().scenes.empty()) {
         if (name == sceneOneName)
             return wholeTimeline(definition);
         return std::nullopt;
     }
-    for (auto& scene : definition->scenes) {
+    for (auto& scene : definition->clip().scenes) {
         if (scene.name == name)
             return scene;
     }
@@ -198,8 +198,8 @@ int MovieClip::resolveFrame(const Value& frame, const std::string& sceneName) co
     if (frame.isString()) {
         const std::string& label = frame.string();
         if (definition) {
-            auto found = definition->labels.find(label);
-            bool inScene = found != definition->labels.end()
+            auto found = definition->clip().labels.find(label);
+            bool inScene = found != definition->clip().labels.end()
                 && (sceneName.empty() || covers(scene, found->second));
             if (inScene)
                 return std::clamp(found->second, 1, totalFrames());
@@ -220,7 +220,7 @@ int MovieClip::currentFrame() const
     return m_impl->frame - sceneAt(m_definition.get(), m_impl->frame).firstFrame + 1;
 }
 
-int MovieClip::totalFrames() const { return m_definition ? std::max(1, m_definition->frameCount) : 1; }
+int MovieClip::totalFrames() const { return m_definition ? std::max(1, m_definition->clip().frameCount) : 1; }
 
 std::string MovieClip::currentLabel() const
 {
@@ -229,7 +229,7 @@ std::string MovieClip::currentLabel() const
     Scene scene = sceneAt(m_definition.get(), m_impl->frame);
     const std::string* best = nullptr;
     int bestFrame = 0;
-    for (auto& [label, frame] : m_definition->labels) {
+    for (auto& [label, frame] : m_definition->clip().labels) {
         if (frame >= scene.firstFrame && frame <= m_impl->frame && frame >= bestFrame) {
             best = &label;
             bestFrame = frame;
@@ -271,7 +271,7 @@ void MovieClip::setDefinition(SymbolDefinitionPtr definition)
     m_definition = std::move(definition);
     m_impl->frame = 1;
     if (m_definition)
-        m_impl->live.resize(m_definition->placements.size());
+        m_impl->live.resize(m_definition->clip().placements.size());
     updateChildren(0, 1);
     updateDeclaredChildren();
 }
@@ -290,7 +290,7 @@ DisplayObjectPtr MovieClip::timelineChild(std::string_view instanceName) const
         return nullptr;
     for (size_t i = 0; i < m_impl->live.size(); ++i) {
         const LiveInstance& live = m_impl->live[i];
-        if (live.object && m_definition->placements[i].instanceName == instanceName)
+        if (live.object && m_definition->clip().placements[i].instanceName == instanceName)
             return live.object;
     }
     return nullptr;
@@ -341,7 +341,7 @@ void MovieClip::updateChildren(int from, int to)
 {
     if (!m_definition)
         return;
-    const auto& placements = m_definition->placements;
+    const auto& placements = m_definition->clip().placements;
     std::vector<std::pair<SymbolInstantiator::Instance, size_t>> placed;
 
     ++m_impl->editing;
@@ -423,7 +423,7 @@ void MovieClip::childAdded(const DisplayObjectPtr& child)
         LiveInstance& live = m_impl->live[i];
         if (live.object == child && live.removedByScript) {
             live.removedByScript = false;
-            m_impl->depthOf[child.get()] = m_definition->placements[i].depth;
+            m_impl->depthOf[child.get()] = m_definition->clip().placements[i].depth;
         }
     }
 }
@@ -443,9 +443,9 @@ void MovieClip::childRemoved(const DisplayObjectPtr& child)
 
 void MovieClip::startSounds(int frame)
 {
-    if (!m_definition || m_definition->frameSounds.empty() || !frameSoundHook())
+    if (!m_definition || m_definition->clip().frameSounds.empty() || !frameSoundHook())
         return;
-    auto [begin, end] = m_definition->frameSounds.equal_range(frame);
+    auto [begin, end] = m_definition->clip().frameSounds.equal_range(frame);
     for (auto it = begin; it != end; ++it)
         frameSoundHook()(*this, it->second);
 }

@@ -83,22 +83,22 @@ SymbolInstantiator::Instance SymbolInstantiator::allocate(const SymbolDefinition
     }
     case SymbolDefinition::Kind::Shape: {
         auto shape = asOrMake<Shape>(instance.object);
-        shape->setGraphics(symbol->graphics);
+        shape->setGraphics(symbol->graphics());
         instance.object = shape;
         break;
     }
     case SymbolDefinition::Kind::Text: {
         auto text = asOrMake<TextField>(instance.object);
-        text->setFormat(symbol->textFormat);
-        text->setText(symbol->initialText);
-        text->setSize(symbol->textBox.width, symbol->textBox.height);
+        text->setFormat(symbol->text().textFormat);
+        text->setText(symbol->text().initialText);
+        text->setSize(symbol->text().textBox.width, symbol->text().textBox.height);
         instance.object = text;
         break;
     }
     case SymbolDefinition::Kind::Button: {
         auto button = asOrMake<SimpleButton>(instance.object);
-        button->setStates(buildState(symbol->upState), buildState(symbol->overState),
-                          buildState(symbol->downState), buildState(symbol->hitState));
+        button->setStates(buildState(symbol->button().upState), buildState(symbol->button().overState),
+                          buildState(symbol->button().downState), buildState(symbol->button().hitState));
         instance.object = button;
         break;
     }
@@ -125,9 +125,9 @@ DisplayObjectPtr SymbolInstantiator::instantiate(const SymbolDefinitionPtr& symb
 
 Matrix SymbolInstantiator::placedMatrix(const SymbolDefinition* symbol, const Matrix& placement)
 {
-    if (!symbol || symbol->kind != SymbolDefinition::Kind::Text || (symbol->textBox.x == 0 && symbol->textBox.y == 0))
+    if (!symbol || symbol->kind != SymbolDefinition::Kind::Text || (symbol->text().textBox.x == 0 && symbol->text().textBox.y == 0))
         return placement;
-    return placement * Matrix { 1, 0, 0, 1, symbol->textBox.x, symbol->textBox.y };
+    return placement * Matrix { 1, 0, 0, 1, symbol->text().textBox.x, symbol->text().textBox.y };
 }
 
 DisplayObjectPtr SymbolInstantiator::buildState(const std::vector<Placement>& placements)

@@ -121,7 +121,7 @@ TEST_F(TimelineClasses, EveryClassIsBoundToASymbolLongEnoughForItsScripts)
         std::string qualified = "quorvel_fla." + c.name;
         auto symbol = file.symbolForClass(qualified);
         ASSERT_TRUE(symbol) << qualified << " has no symbol";
-        EXPECT_GE(symbol->frameCount, c.frames.rbegin()->first) << qualified;
+        EXPECT_GE(symbol->clip().frameCount, c.frames.rbegin()->first) << qualified;
         EXPECT_TRUE(ClassRegistry::instance().find(qualified)) << qualified << " is not registered";
     }
 }
@@ -218,7 +218,7 @@ TEST_F(TimelineClasses, EveryClassIsPlacedOnATimelineOfTheGame)
             continue;
         auto symbol = file.symbol(id);
         ASSERT_TRUE(symbol) << id;
-        for (const auto* list : {&symbol->placements, &symbol->upState, &symbol->overState, &symbol->downState})
+        for (const auto* list : {&symbol->clip().placements, &symbol->button().upState, &symbol->button().overState, &symbol->button().downState})
             for (const auto& placement : *list)
                 pending.push_back(placement.symbol);
     }

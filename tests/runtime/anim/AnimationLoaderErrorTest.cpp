@@ -136,8 +136,8 @@ TEST_F(LoaderErrors, TheUneditedFileLoadsAndLinksInsideTheFolderAreFollowed)
     std::ofstream(file) << j.dump();
     result = AnimationLoader::load(file);
     ASSERT_TRUE(result.ok()) << result.message();
-    EXPECT_EQ(result.value().symbol("pic")->bitmapWidth, 4);
-    EXPECT_EQ(result.value().symbol("gun")->soundPath, fs::canonical(folder / "art" / "gun.ogg").string());
+    EXPECT_EQ(result.value().symbol("pic")->bitmap().width, 4);
+    EXPECT_EQ(result.value().symbol("gun")->soundPath(), fs::canonical(folder / "art" / "gun.ogg").string());
 }
 
 TEST_F(LoaderErrors, AFileReachedThroughALinkFindsItsBitmapsAndSoundsBesideItself)
@@ -150,8 +150,8 @@ TEST_F(LoaderErrors, AFileReachedThroughALinkFindsItsBitmapsAndSoundsBesideItsel
 
     LoadResult result = AnimationLoader::load(elsewhere / "linked.anim.json");
     ASSERT_TRUE(result.ok()) << result.message();
-    EXPECT_EQ(result.value().symbol("pic")->bitmapWidth, 4);
-    EXPECT_EQ(result.value().symbol("gun")->soundPath, fs::canonical(folder / "beep.wav").string());
+    EXPECT_EQ(result.value().symbol("pic")->bitmap().width, 4);
+    EXPECT_EQ(result.value().symbol("gun")->soundPath(), fs::canonical(folder / "beep.wav").string());
 }
 
 TEST_F(LoaderErrors, SymbolsNestedTooDeepAreRefused)

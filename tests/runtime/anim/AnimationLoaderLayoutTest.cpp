@@ -33,10 +33,10 @@ std::string describe(const AnimationFile& file)
     auto paint = [&](const char* name, const Paint& p) {
         out << "  " << name << " " << static_cast<int>(p.kind);
         colour(p.color);
-        point(p.from);
-        point(p.to);
-        out << " r" << p.radius;
-        for (const auto& stop : p.stops) {
+        point(p.gradient().from);
+        point(p.gradient().to);
+        out << " r" << p.gradient().radius;
+        for (const auto& stop : p.gradient().stops) {
             out << " @" << stop.offset;
             colour(stop.color);
         }
@@ -57,20 +57,20 @@ std::string describe(const AnimationFile& file)
     out << "\ndocument " << file.documentSymbol << "\n";
     for (const auto& [name, id] : file.classes)
         out << "class " << name << " " << id << "\n";
-    for (const auto& [id, s] : file.symbols) {
-        out << "symbol " << id << " " << s->id << " " << static_cast<int>(s->kind) << " '" << s->className << "' " << s->frameCount << "\n";
-        for (const auto& [label, frame] : s->labels)
+    for (const auto& s : file.symbols) {
+        out << "symbol " << s->id << " " << static_cast<int>(s->kind) << " '" << s->className << "' " << s->clip().frameCount << "\n";
+        for (const auto& [label, frame] : s->clip().labels)
             out << " label " << label << " " << frame << "\n";
-        for (const auto& scene : s->scenes)
+        for (const auto& scene : s->clip().scenes)
             out << " scene " << scene.name << " " << scene.firstFrame << " " << scene.frameCount << "\n";
-        placements("place", s->placements);
-        for (const auto& [frame, sound] : s->frameSounds)
+        placements("place", s->clip().placements);
+        for (const auto& [frame, sound] : s->clip().frameSounds)
             out << " sound " << frame << " " << sound << "\n";
-        if (s->graphics) {
+        if (s->graphics()) {
             out << " graphics";
-            rect(s->graphics->bounds);
+            rect(s->graphics()->bounds);
             out << "\n";
-            for (const auto& path : s->graphics->paths) {
+            for (const auto& path : s->graphics()->paths) {
                 out << " path " << path.strokeWidth;
                 for (const auto& c : path.commands) {
                     out << " " << static_cast<int>(c.op);
@@ -82,23 +82,23 @@ std::string describe(const AnimationFile& file)
                 paint("stroke", path.stroke);
             }
         }
-        const TextFormat& f = s->textFormat;
-        out << " text '" << s->initialText << "' " << f.font << " " << f.size << " " << f.bold << " " << static_cast<int>(f.align);
+        const TextFormat& f = s->text().textFormat;
+        out << " text '" << s->text().initialText << "' " << f.font << " " << f.size << " " << f.bold << " " << static_cast<int>(f.align);
         colour(f.color);
-        rect(s->textBox);
+        rect(s->text().textBox);
         out << "\n";
-        placements("up", s->upState);
-        placements("over", s->overState);
-        placements("down", s->downState);
-        placements("hit", s->hitState);
-        out << " bitmap " << s->bitmapWidth << "x" << s->bitmapHeight;
-        if (s->pixels) {
+        placements("up", s->button().upState);
+        placements("over", s->button().overState);
+        placements("down", s->button().downState);
+        placements("hit", s->button().hitState);
+        out << " bitmap " << s->bitmap().width << "x" << s->bitmap().height;
+        if (s->bitmap().pixels) {
             uint64_t sum = 0;
-            for (uint32_t p : *s->pixels)
+            for (uint32_t p : *s->bitmap().pixels)
                 sum = sum * 31 + p;
-            out << " " << s->pixels->size() << " " << std::hex << sum << std::hexfloat;
+            out << " " << s->bitmap().pixels->size() << " " << std::hex << sum << std::hexfloat;
         }
-        out << " sound '" << s->soundPath << "'\n";
+        out << " sound '" << s->soundPath() << "'\n";
     }
     return out.str();
 }

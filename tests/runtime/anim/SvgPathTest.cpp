@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace runtime;
 using namespace runtime::anim;
@@ -11,7 +12,7 @@ using Op = PathCommand::Op;
 namespace {
 
 // Commands written compactly: op letter and points, e.g. "M 0 0", "C 1 2 3 4 5 6".
-std::string describe(const std::vector<PathCommand>& commands)
+std::string describe(const PathCommands& commands)
 {
     std::string out;
     for (const auto& c : commands) {
@@ -73,10 +74,11 @@ TEST(SvgPath, ArcsBecomeCubicsOnTheEllipse)
     // the flags written against the end point.
     auto result = SvgPath::parse("M0 0 a10 10 0 0020 0");
     ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.commands.size(), 3u); // move and two quarter turns
-    EXPECT_EQ(result.commands[2].points[2].x, 20);
-    EXPECT_EQ(result.commands[2].points[2].y, 0);
-    Point middle = result.commands[1].points[2];
+    std::vector<PathCommand> commands(result.commands.begin(), result.commands.end());
+    ASSERT_EQ(commands.size(), 3u); // move and two quarter turns
+    EXPECT_EQ(commands[2].points[2].x, 20);
+    EXPECT_EQ(commands[2].points[2].y, 0);
+    Point middle = commands[1].points[2];
     EXPECT_NEAR(middle.x, 10, 1e-9);
     EXPECT_NEAR(std::fabs(middle.y), 10, 1e-9);
 

@@ -19,7 +19,7 @@ std::shared_ptr<SymbolDefinition> soundSymbol(std::string id, std::string classN
     symbol->id = std::move(id);
     symbol->kind = SymbolDefinition::Kind::Sound;
     symbol->className = std::move(className);
-    symbol->soundPath = std::move(path);
+    symbol->setSoundPath(std::move(path));
     return symbol;
 }
 }
@@ -49,7 +49,7 @@ TEST_F(LibrarySoundsTest, SoundClassMadeInCodePlaysItsSymbolsFile)
 TEST_F(LibrarySoundsTest, FrameWithASoundPlaysItWhenThePlayheadEntersIt)
 {
     auto symbol = clipSymbol("clip", 3);
-    symbol->frameSounds.emplace(2, "shot");
+    symbol->editClip().frameSounds.emplace(2, "shot");
     addSymbol(symbol);
     auto clip = std::make_shared<MovieClip>();
     clip->setDefinition(symbol);

@@ -56,9 +56,9 @@ struct DrawnScene {
 
         auto def = std::make_shared<SymbolDefinition>();
         def->kind = SymbolDefinition::Kind::Bitmap;
-        def->bitmapWidth = 2;
-        def->bitmapHeight = 2;
-        def->pixels = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t> { 0xFF0000FF, 0x80800000, 0xFF00FF00, 0 });
+        def->editBitmap().width = 2;
+        def->editBitmap().height = 2;
+        def->editBitmap().pixels = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t> { 0xFF0000FF, 0x80800000, 0xFF00FF00, 0 });
         auto bitmap = std::make_shared<Bitmap>(def);
         bitmap->setScaleX(5);
         bitmap->setScaleY(5);

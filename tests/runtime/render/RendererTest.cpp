@@ -158,14 +158,10 @@ TEST(Renderer, GradientsRunFromTheirFirstStopToTheirLast)
 {
     Paint linear;
     linear.kind = Paint::Kind::Linear;
-    linear.from = { 0, 0 };
-    linear.to = { 100, 0 };
-    linear.stops = { { 0, { 0xFF0000, 1 } }, { 1, { 0x0000FF, 1 } } };
+    linear.setGradient({ { { 0, { 0xFF0000, 1 } }, { 1, { 0x0000FF, 1 } } }, { 0, 0 }, { 100, 0 } });
     Paint radial;
     radial.kind = Paint::Kind::Radial;
-    radial.from = { 50, 75 };
-    radial.radius = 25;
-    radial.stops = { { 0, { 0xFFFFFF, 1 } }, { 1, { 0x000000, 1 } } };
+    radial.setGradient({ { { 0, { 0xFFFFFF, 1 } }, { 1, { 0x000000, 1 } } }, { 50, 75 }, {}, 25 });
 
     Stage stage(100, 100);
     stage.addChild(std::make_shared<Shape>(rectGraphics(0, 0, 100, 50, linear)));
@@ -272,10 +268,10 @@ TEST(Renderer, BitmapsShowTheirPixels)
 {
     auto def = std::make_shared<SymbolDefinition>();
     def->kind = SymbolDefinition::Kind::Bitmap;
-    def->bitmapWidth = 2;
-    def->bitmapHeight = 1;
+    def->editBitmap().width = 2;
+    def->editBitmap().height = 1;
     // Premultiplied ARGB: opaque blue, then transparent.
-    def->pixels = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t> { 0xFF0000FF, 0x00000000 });
+    def->editBitmap().pixels = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t> { 0xFF0000FF, 0x00000000 });
     auto bitmap = std::make_shared<Bitmap>(def);
     bitmap->setScaleX(10);
     bitmap->setScaleY(10);

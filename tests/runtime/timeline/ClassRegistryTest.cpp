@@ -68,7 +68,7 @@ protected:
         seen().clear();
         addSymbol(clipSymbol("flame", 3));
         auto figure = clipSymbol("figure", 13, "quorvel_fla.Figure_375");
-        figure->placements.push_back(placement("flame", 1, 13, "fire"));
+        figure->editClip().placements.push_back(placement("flame", 1, 13, "fire"));
         addSymbol(figure);
         ClassRegistry::instance().registerClass<Figure>("quorvel_fla.Figure_375");
     }
@@ -79,9 +79,9 @@ protected:
 TEST_F(ClassRegistryTest, PlacingASymbolConstructsItsClassAfterItIsPlaced)
 {
     auto scene = clipSymbol("scene", 2);
-    scene->placements.push_back(placement("box", 1, 2, "under", 1));
-    scene->placements.push_back(placement("figure", 2, 2, "hero_mc", 4, 720));
-    scene->placements.push_back(placement("box", 1, 2, "over", 9));
+    scene->editClip().placements.push_back(placement("box", 1, 2, "under", 1));
+    scene->editClip().placements.push_back(placement("figure", 2, 2, "hero_mc", 4, 720));
+    scene->editClip().placements.push_back(placement("box", 1, 2, "over", 9));
     auto root = std::make_shared<MovieClip>();
     root->setDefinition(scene);
     stage->addChild(root);
@@ -125,7 +125,7 @@ TEST_F(ClassRegistryTest, NonDisplayClassesReceiveTheirSymbol)
     sound->id = "gun";
     sound->kind = SymbolDefinition::Kind::Sound;
     sound->className = "gun";
-    sound->soundPath = "gun.wav";
+    sound->setSoundPath("gun.wav");
     addSymbol(sound);
     ClassRegistry::instance().registerClass<Tune>("gun");
 
@@ -135,7 +135,7 @@ TEST_F(ClassRegistryTest, NonDisplayClassesReceiveTheirSymbol)
         ASSERT_NE(tune, nullptr);
         EXPECT_TRUE(tune->constructed);
         ASSERT_NE(tune->symbol, nullptr);
-        EXPECT_EQ(tune->symbol->soundPath, "gun.wav");
+        EXPECT_EQ(tune->symbol->soundPath(), "gun.wav");
     }
     EXPECT_EQ(SymbolInstantiator::instantiate(sound), nullptr) << "a sound is no display object";
 }
@@ -174,29 +174,29 @@ TEST_F(ClassRegistryTest, InstantiatorBuildsEveryKindOfSymbol)
     auto text = std::make_shared<SymbolDefinition>();
     text->id = "points";
     text->kind = SymbolDefinition::Kind::Text;
-    text->initialText = "0";
-    text->textFormat.size = 20;
-    text->textBox = { 2, 3, 120, 30 };
+    text->editText().initialText = "0";
+    text->editText().textFormat.size = 20;
+    text->editText().textBox = { 2, 3, 120, 30 };
     addSymbol(text);
 
     auto button = std::make_shared<SymbolDefinition>();
     button->id = "play";
     button->kind = SymbolDefinition::Kind::Button;
-    button->upState = { placement("box", 1, 1, "", 1, 5) };
-    button->downState = { placement("box", 1, 1, "", 1), placement("points", 1, 1, "label", 2) };
-    button->hitState = { placement("box", 1, 1) };
+    button->editButton().upState = { placement("box", 1, 1, "", 1, 5) };
+    button->editButton().downState = { placement("box", 1, 1, "", 1), placement("points", 1, 1, "label", 2) };
+    button->editButton().hitState = { placement("box", 1, 1) };
     addSymbol(button);
 
     auto bitmap = std::make_shared<SymbolDefinition>();
     bitmap->id = "pic";
     bitmap->kind = SymbolDefinition::Kind::Bitmap;
-    bitmap->bitmapWidth = 4;
-    bitmap->bitmapHeight = 2;
+    bitmap->editBitmap().width = 4;
+    bitmap->editBitmap().height = 2;
     addSymbol(bitmap);
 
     auto shape = std::dynamic_pointer_cast<Shape>(SymbolInstantiator::instantiate(Library::current().find("box")));
     ASSERT_NE(shape, nullptr);
-    EXPECT_EQ(shape->graphics(), Library::current().find("box")->graphics);
+    EXPECT_EQ(shape->graphics(), Library::current().find("box")->graphics());
 
     auto field = std::dynamic_pointer_cast<TextField>(SymbolInstantiator::instantiate(text));
     ASSERT_NE(field, nullptr);
@@ -227,8 +227,8 @@ TEST_F(ClassRegistryTest, InstantiatorBuildsEveryKindOfSymbol)
 TEST_F(ClassRegistryTest, ASymbolContainingItselfIsReportedNotRecursed)
 {
     auto loop = clipSymbol("loop", 2);
-    loop->placements.push_back(placement("loop", 1, 2, "again"));
-    loop->placements.push_back(placement("box", 1, 2, "box"));
+    loop->editClip().placements.push_back(placement("loop", 1, 2, "again"));
+    loop->editClip().placements.push_back(placement("box", 1, 2, "box"));
     addSymbol(loop);
 
     // The nested copy is reported and left out; the rest of the frame stands.
@@ -248,7 +248,7 @@ TEST_F(ClassRegistryTest, AConstructorErrorIsReportedAndTheInstanceStays)
     ClassRegistry::instance().registerClass<Broken>("Broken");
     addSymbol(clipSymbol("broken", 1, "Broken"));
     auto holder = clipSymbol("holder", 1);
-    holder->placements.push_back(placement("broken", 1, 1, "b"));
+    holder->editClip().placements.push_back(placement("broken", 1, 1, "b"));
 
     LogCapture capture;
     auto clip = std::make_shared<MovieClip>();

@@ -58,7 +58,7 @@ protected:
 TEST_F(MovieClipTest, PlacementKeepsItsObjectOverItsSpanAndComesBackFresh)
 {
     auto main = clipSymbol("main", 8);
-    main->placements.push_back(placement("box", 2, 5, "box"));
+    main->editClip().placements.push_back(placement("box", 2, 5, "box"));
     auto clip = playHolder(main);
 
     EXPECT_EQ(clip->box, nullptr);
@@ -93,8 +93,8 @@ TEST_F(MovieClipTest, PlacementKeepsItsObjectOverItsSpanAndComesBackFresh)
 TEST_F(MovieClipTest, WrappingLeavesAndReentersSpans)
 {
     auto main = clipSymbol("main", 3);
-    main->placements.push_back(placement("box", 1, 3, "box"));  // every frame
-    main->placements.push_back(placement("box", 3, 3, "last")); // last frame only
+    main->editClip().placements.push_back(placement("box", 1, 3, "box"));  // every frame
+    main->editClip().placements.push_back(placement("box", 3, 3, "last")); // last frame only
     auto clip = playHolder(main);
     auto everywhere = clip->box;
 
@@ -119,8 +119,8 @@ TEST_F(MovieClipTest, ScriptTakesOverTransformsRemovalsAndOwnChildren)
     end.frame = 4;
     end.matrix.tx = 30;
     moving.keys.push_back(end);
-    main->placements.push_back(moving);
-    main->placements.push_back(placement("box", 1, 4, "removed", 2));
+    main->editClip().placements.push_back(moving);
+    main->editClip().placements.push_back(placement("box", 1, 4, "removed", 2));
     auto clip = playHolder(main);
 
     auto scriptChild = std::make_shared<Shape>();
@@ -162,7 +162,7 @@ TEST_F(MovieClipTest, MotionInterpolatesMatrixAndAlpha)
     end.matrix = { 2, 0, 0, 3, 40, -8 };
     end.alpha = 1;
     p.keys.push_back(end);
-    main->placements.push_back(p);
+    main->editClip().placements.push_back(p);
     auto clip = playHolder(main);
 
     clip->gotoAndStop(2);
@@ -179,9 +179,9 @@ TEST_F(MovieClipTest, MotionInterpolatesMatrixAndAlpha)
 TEST_F(MovieClipTest, ChildrenKeepDepthOrder)
 {
     auto main = clipSymbol("main", 2);
-    main->placements.push_back(placement("box", 1, 2, "middle", 5));
-    main->placements.push_back(placement("box", 2, 2, "top", 9));
-    main->placements.push_back(placement("box", 2, 2, "bottom", 1));
+    main->editClip().placements.push_back(placement("box", 1, 2, "middle", 5));
+    main->editClip().placements.push_back(placement("box", 2, 2, "top", 9));
+    main->editClip().placements.push_back(placement("box", 2, 2, "bottom", 1));
     auto clip = playHolder(main);
     clip->gotoAndStop(2);
     std::vector<std::string> names;
@@ -278,7 +278,7 @@ TEST_F(MovieClipTest, PhaseAdvancesParentsBeforeChildrenAndRunsScriptsAfterwards
     auto inner = clipSymbol("inner", 4);
     addSymbol(inner);
     auto outer = clipSymbol("outer", 4);
-    outer->placements.push_back(placement("inner", 1, 4, "child"));
+    outer->editClip().placements.push_back(placement("inner", 1, 4, "child"));
     addSymbol(outer);
 
     auto parent = std::make_shared<MovieClip>();
@@ -337,8 +337,8 @@ TEST_F(MovieClipTest, ClipRemovedDuringThePhaseDoesNotAdvance)
 TEST_F(MovieClipTest, LabelsScenesAndTheirErrors)
 {
     auto symbol = clipSymbol("scenes", 10);
-    symbol->scenes = { { "Intro", 1, 4 }, { "Scene 1", 5, 6 } };
-    symbol->labels = { { "demo", 3 }, { "story", 7 } };
+    symbol->editClip().scenes = { { "Intro", 1, 4 }, { "Scene 1", 5, 6 } };
+    symbol->editClip().labels = { { "demo", 3 }, { "story", 7 } };
     auto clip = std::make_shared<MovieClip>();
     clip->setDefinition(symbol);
 
@@ -392,7 +392,7 @@ TEST_F(MovieClipTest, EnteredFramesStartTheirSounds)
     std::vector<std::string> started;
     MovieClip::setFrameSoundHook([&](MovieClip&, const std::string& id) { started.push_back(id); });
     auto symbol = clipSymbol("loud", 4);
-    symbol->frameSounds = { { 1, "start" }, { 2, "step" }, { 4, "end" } };
+    symbol->editClip().frameSounds = { { 1, "start" }, { 2, "step" }, { 4, "end" } };
     auto clip = std::make_shared<MovieClip>();
     clip->setDefinition(symbol);
     stage->addChild(clip);
@@ -408,7 +408,7 @@ TEST_F(MovieClipTest, EnteredFramesStartTheirSounds)
 TEST_F(MovieClipTest, TimelineChildrenAreReachableByName)
 {
     auto main = clipSymbol("main", 2);
-    main->placements.push_back(placement("box", 2, 2, "starts"));
+    main->editClip().placements.push_back(placement("box", 2, 2, "starts"));
     auto clip = std::make_shared<MovieClip>();
     clip->setDefinition(main);
     EXPECT_TRUE(getPropertyOf(Value(clip), "starts").isUndefined());
