@@ -27,6 +27,15 @@ inline runtime::VectorPath polygon(std::initializer_list<runtime::Point> points,
     return path;
 }
 
+// Path commands written out one by one.
+inline runtime::PathCommands commandsOf(std::initializer_list<runtime::PathCommand> list)
+{
+    runtime::PathCommands commands;
+    for (const auto& command : list)
+        commands.push_back(command);
+    return commands;
+}
+
 inline runtime::Paint solid(uint32_t rgb, double alpha = 1)
 {
     runtime::Paint paint;

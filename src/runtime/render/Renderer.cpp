@@ -136,10 +136,13 @@ bool alongAxes(const Matrix& m)
 // lines, closed or not, and no stroke.
 bool isFilledRectangle(const VectorPath& path)
 {
-    const auto& c = path.commands;
-    if (path.stroke.kind != Paint::Kind::None || c.empty())
+    if (path.stroke.kind != Paint::Kind::None || path.commands.empty() || path.commands.size() > 6)
         return false;
-    size_t corners = c.size() - (c.back().op == PathCommand::Op::Close ? 1 : 0);
+    PathCommand c[6];
+    size_t count = 0;
+    for (const PathCommand& command : path.commands)
+        c[count++] = command;
+    size_t corners = count - (c[count - 1].op == PathCommand::Op::Close ? 1 : 0);
     if (c[0].op != PathCommand::Op::MoveTo || corners < 4 || corners > 5)
         return false;
     for (size_t i = 0; i < corners; ++i) {
@@ -323,7 +326,7 @@ void widenPastCuts(const std::vector<DrawList::Step>& steps, PixelRect& area, in
             case DrawList::Step::Kind::Bitmap: {
                 // Cairo rounds the corners to its fixed point of 1/256.
                 auto onPixel = [](double v) { return std::abs(v - std::round(v)) < 1.0 / 1024; };
-                Point corner = m.apply({ static_cast<double>(step.bitmap->bitmapWidth), static_cast<double>(step.bitmap->bitmapHeight) });
+                Point corner = m.apply({ static_cast<double>(step.bitmap->bitmap().width), static_cast<double>(step.bitmap->bitmap().height) });
                 if (!alongAxes(m) || !onPixel(m.tx) || !onPixel(m.ty) || !onPixel(corner.x) || !onPixel(corner.y))
                     grew |= take(step.bounds);
                 break;

@@ -300,9 +300,11 @@ struct CutScene {
     {
         Paint gradient;
         gradient.kind = Paint::Kind::Linear;
-        gradient.from = { 0, 0 };
-        gradient.to = { 200, 100 };
-        gradient.stops = { { 0, { 0x336699, 1 } }, { 1, { 0xCC9933, 1 } } };
+        Gradient geometry;
+        geometry.from = { 0, 0 };
+        geometry.to = { 200, 100 };
+        geometry.stops = { { 0, { 0x336699, 1 } }, { 1, { 0xCC9933, 1 } } };
+        gradient.setGradient(std::move(geometry));
         auto back = std::make_shared<Graphics>();
         back->paths.push_back(rectGraphics(0, 0, 200, 100, gradient)->paths[0]);
         back->paths.push_back(polygon({ { 0, 40 }, { 0, 20 }, { 30, 8 }, { 60, 20 }, { 60, 12 }, { 110, 12 }, { 110, 25 },
@@ -311,17 +313,17 @@ struct CutScene {
         back->paths.push_back(polygon({ { 10, 45 }, { 190, 70 }, { 190, 45 }, { 10, 70 } }, solid(0x884422, 0.7)));
         back->paths.push_back(polygon({ { 0, 13 }, { 200, 19 }, { 0, 17 } }, solid(0xEEEEEE)));
         VectorPath hill;
-        hill.commands = { { PathCommand::Op::MoveTo, { { 0, 80 } } },
+        hill.commands = commandsOf({ { PathCommand::Op::MoveTo, { { 0, 80 } } },
                           { PathCommand::Op::CubicTo, { { 50, 50 }, { 150, 80 }, { 200, 60 } } },
                           { PathCommand::Op::LineTo, { { 200, 82 } } },
-                          { PathCommand::Op::QuadTo, { { 100, 60 }, { 0, 82 } } } };
+                          { PathCommand::Op::QuadTo, { { 100, 60 }, { 0, 82 } } } });
         hill.fill = solid(0x448844);
         back->paths.push_back(hill);
         stage.addChild(std::make_shared<Shape>(back));
 
         auto line = std::make_shared<Graphics>();
         VectorPath stroke;
-        stroke.commands = { { PathCommand::Op::MoveTo, { { 5, 30 } } }, { PathCommand::Op::LineTo, { { 195, 55 } } } };
+        stroke.commands = commandsOf({ { PathCommand::Op::MoveTo, { { 5, 30 } } }, { PathCommand::Op::LineTo, { { 195, 55 } } } });
         stroke.stroke = solid(0x000000);
         stroke.strokeWidth = 2.5;
         line->paths.push_back(stroke);
@@ -344,14 +346,14 @@ struct CutScene {
 
         auto def = std::make_shared<SymbolDefinition>();
         def->kind = SymbolDefinition::Kind::Bitmap;
-        def->bitmapWidth = 12;
-        def->bitmapHeight = 8;
+        def->editBitmap().width = 12;
+        def->editBitmap().height = 8;
         std::vector<uint32_t> pixels;
         for (uint32_t i = 0; i < 12 * 8; ++i) {
             uint32_t alpha = (i * 37) % 256;
             pixels.push_back(alpha << 24 | ((i * 91) % (alpha + 1)) << 16 | ((i * 13) % (alpha + 1)) << 8 | alpha / 2);
         }
-        def->pixels = std::make_shared<std::vector<uint32_t>>(std::move(pixels));
+        def->editBitmap().pixels = std::make_shared<std::vector<uint32_t>>(std::move(pixels));
         for (auto [x, y, sx, sy] : { std::tuple { 20.0, 88.0, 1.0 / 3, 1.0 / 3 }, std::tuple { 131.8, 30.3, 1.7 / 1.5, 0.6 } }) {
             auto bitmap = std::make_shared<Bitmap>(def);
             bitmap->setX(x);
@@ -364,9 +366,9 @@ struct CutScene {
 
         auto faded = std::make_shared<Sprite>();
         VectorPath blob;
-        blob.commands = { { PathCommand::Op::MoveTo, { { 0, 0 } } },
+        blob.commands = commandsOf({ { PathCommand::Op::MoveTo, { { 0, 0 } } },
                           { PathCommand::Op::CubicTo, { { 40, -15 }, { 80, 15 }, { 120, 0 } } },
-                          { PathCommand::Op::CubicTo, { { 80, 10 }, { 40, 20 }, { 0, 0 } } } };
+                          { PathCommand::Op::CubicTo, { { 80, 10 }, { 40, 20 }, { 0, 0 } } } });
         blob.fill = solid(0xFFFFFF);
         faded->addChild(shapeOf(blob));
         faded->setX(40.4);
@@ -420,7 +422,8 @@ TEST(RenderChanged, EdgesThatCrossBeyondASideWidenTheRepaint)
     auto graphics = std::make_shared<Graphics>();
     VectorPath both = polygon({ { 2, 10 }, { 22, 50 }, { 22, 10 }, { 2, 50 } }, solid(0x224488));
     VectorPath wedge = polygon({ { 30, 20 }, { 198, 31 }, { 30, 40 } }, {});
-    both.commands.insert(both.commands.end(), wedge.commands.begin(), wedge.commands.end());
+    for (const PathCommand& command : wedge.commands)
+        both.commands.push_back(command);
     graphics->paths.push_back(both);
     stage.addChild(std::make_shared<Shape>(graphics));
     auto bar = rectShape(29, 0, 170, 1.3, 0xFF0000);
