@@ -317,10 +317,6 @@ void UIView::drawHierarchy(cairo_t* cr)
     cairo_restore(cr);
 }
 
-}
-
-namespace ios {
-
 void UIView::setNeedsDisplay() const
 {
     if (!ScreenChanges::hasReaders())
