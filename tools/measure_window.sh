@@ -8,12 +8,15 @@
 #
 #   measure_window.sh <trandle> [runs]
 #
-# Two plays each run, without sound and with user data in a temporary
+# Three plays each run, without sound and with user data in a temporary
 # folder removed afterwards:
 # - still: the shipped settings, where a full-screen advertisement covers
 #   the game from the start and nothing on screen moves;
 # - menu: with the full-screen advertisement failing to load, so the intro
-#   plays (seconds 2 to 8) and the animated menu is up from about second 35.
+#   plays (seconds 2 to 8) and the animated menu is up from about second 35;
+# - alert: as menu, with the online parameters of an earlier run switching
+#   the promotion pop-up on, an alert that comes up at the start and stays
+#   over the menu.
 set -u
 trandle=${1:?usage: measure_window.sh <trandle> [runs]}
 runs=${2:-1}
@@ -103,4 +106,12 @@ for run in $(seq "$runs"); do
     rss=$(rss_mb)
     stop
     echo "run $run menu: first frame ${first} ms, CPU ${intro} % on the intro (s 2-8), ${menu} % on the menu (s 40-50), RSS ${rss} MB at 60 s"
+
+    mkdir -p "$work/data/trandle"
+    echo '{"popup_promotion": "on"}' > "$work/data/trandle/online-parameters.json"
+    start env XDG_CONFIG_HOME="$root/tests/support/config/full-screen-ad-fails"
+    until_second 40
+    alert=$(cpu_percent 10)
+    stop
+    echo "run $run alert: first frame ${first} ms, CPU ${alert} % with the alert up over the menu (s 40-50)"
 done

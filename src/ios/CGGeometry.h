@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace ios {
 
 // Points, sizes and rectangles in points, as views measure themselves.
@@ -24,6 +26,30 @@ struct CGRect {
     bool operator==(const CGRect& o) const
     {
         return origin.x == o.origin.x && origin.y == o.origin.y && size.width == o.size.width && size.height == o.size.height;
+    }
+    // No area (a size that is not positive, or not a number).
+    bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
+    // The overlap of two rectangles; empty when they do not overlap.
+    CGRect intersected(const CGRect& o) const
+    {
+        double left = std::max(origin.x, o.origin.x), top = std::max(origin.y, o.origin.y);
+        double right = std::min(origin.x + size.width, o.origin.x + o.size.width);
+        double bottom = std::min(origin.y + size.height, o.origin.y + o.size.height);
+        if (!(right > left && bottom > top))
+            return {};
+        return { { left, top }, { right - left, bottom - top } };
+    }
+    // The box around both; an empty rectangle adds nothing.
+    CGRect united(const CGRect& o) const
+    {
+        if (o.isEmpty())
+            return *this;
+        if (isEmpty())
+            return o;
+        double left = std::min(origin.x, o.origin.x), top = std::min(origin.y, o.origin.y);
+        double right = std::max(origin.x + size.width, o.origin.x + o.size.width);
+        double bottom = std::max(origin.y + size.height, o.origin.y + o.size.height);
+        return { { left, top }, { right - left, bottom - top } };
     }
 };
 

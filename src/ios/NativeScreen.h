@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ios/ScreenChanges.h"
+
 #include "runtime/player/Player.h"
 #include "runtime/player/PointerInput.h"
 #include "runtime/render/Overlay.h"
@@ -20,16 +22,18 @@ public:
     static void connect(runtime::Player& player, runtime::Renderer& renderer);
 
     NativeScreen() = default;
-    ~NativeScreen() override;
+    ~NativeScreen() override = default;
     NativeScreen(const NativeScreen&) = delete;
     NativeScreen& operator=(const NativeScreen&) = delete;
 
+    // False also while a view covers the whole screen opaquely: the stage
+    // could not be seen.
     bool showsStage() const override;
     void draw(cairo_t* cr, double width, double height, double pixelsPerPoint) override;
-    // The views keep no record of their changes, so their drawing is
-    // compared instead: drawn on a clear picture of the screen and set
-    // against the picture of the last time; the box of the pixels that
-    // differ is the change.
+    // The areas the views marked since the last time (ScreenChanges), once
+    // they are laid out and the spinners have turned; the whole screen the
+    // first time and when the screen's size or scale changed. Nothing is
+    // drawn or compared.
     std::vector<runtime::Rect> changedAreas(double width, double height, double pixelsPerPoint) override;
 
     // The pointer hook: true when the views take the event.
@@ -38,10 +42,11 @@ public:
     static bool letsKeyThrough(uint32_t keyCode, bool down);
 
 private:
-    // The views' picture the last time changes were asked for, and a
-    // picture of the same size to draw the next one on.
-    cairo_surface_t* m_pixels = nullptr;
-    cairo_surface_t* m_spare = nullptr;
+    ScreenChanges m_changes;
+    // The screen of the last time changes were asked for.
+    double m_width = 0;
+    double m_height = 0;
+    double m_pixelsPerPoint = 0;
 };
 
 }

@@ -4,8 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace ios {
+
+namespace {
+
+// The spinners that animate, for markTurnedSpinners.
+std::vector<std::weak_ptr<UIActivityIndicatorView>>& spinning()
+{
+    static std::vector<std::weak_ptr<UIActivityIndicatorView>> list;
+    return list;
+}
+
+}
 
 UIActivityIndicatorView::UIActivityIndicatorView(UIActivityIndicatorViewStyle style)
     : UIView(style == UIActivityIndicatorViewStyleWhiteLarge ? CGRectMake(0, 0, 37, 37) : CGRectMake(0, 0, 20, 20))
@@ -15,17 +28,54 @@ UIActivityIndicatorView::UIActivityIndicatorView(UIActivityIndicatorViewStyle st
     setUserInteractionEnabled(false);
 }
 
+void UIActivityIndicatorView::setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style)
+{
+    if (style == m_style)
+        return;
+    changeDrawing([&] { m_style = style; });
+}
+
 void UIActivityIndicatorView::startAnimating()
 {
-    m_animating = true;
+    if (!m_animating) {
+        changeDrawing([&] {
+            m_animating = true;
+            m_markedSpoke = leadingSpoke();
+        });
+        if (auto self = weak_from_this().lock())
+            spinning().push_back(std::static_pointer_cast<UIActivityIndicatorView>(self));
+    }
     setHidden(false);
 }
 
 void UIActivityIndicatorView::stopAnimating()
 {
-    m_animating = false;
+    if (m_animating) {
+        changeDrawing([&] { m_animating = false; });
+        std::erase_if(spinning(), [this](const auto& weak) {
+            auto spinner = weak.lock();
+            return !spinner || spinner.get() == this;
+        });
+    }
     if (m_hidesWhenStopped)
         setHidden(true);
+}
+
+void UIActivityIndicatorView::markTurnedSpinners()
+{
+    // A snapshot: the list holds no strong references, and drops those
+    // that have gone.
+    std::erase_if(spinning(), [](const auto& weak) { return weak.expired(); });
+    for (const auto& weak : std::vector(spinning())) {
+        auto spinner = weak.lock();
+        if (!spinner || !spinner->m_animating)
+            continue;
+        int spoke = spinner->leadingSpoke();
+        if (spoke != spinner->m_markedSpoke) {
+            spinner->m_markedSpoke = spoke;
+            spinner->setNeedsDisplay();
+        }
+    }
 }
 
 void UIActivityIndicatorView::setHidesWhenStopped(bool hides)

@@ -18,7 +18,7 @@ public:
     explicit UIActivityIndicatorView(UIActivityIndicatorViewStyle style = UIActivityIndicatorViewStyleWhite);
 
     UIActivityIndicatorViewStyle activityIndicatorViewStyle() const { return m_style; }
-    void setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style) { m_style = style; }
+    void setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style);
     void startAnimating();
     void stopAnimating();
     bool isAnimating() const { return m_animating; }
@@ -28,6 +28,10 @@ public:
     // The spoke drawn brightest now, 0 to 11.
     int leadingSpoke() const;
 
+    // Marks the spinners that animate and whose leading spoke moved since
+    // they were last marked (their drawing changes with time alone).
+    static void markTurnedSpinners();
+
 protected:
     void drawRect(cairo_t* cr) override;
 
@@ -35,6 +39,8 @@ private:
     UIActivityIndicatorViewStyle m_style;
     bool m_animating = false;
     bool m_hidesWhenStopped = true;
+    // The leading spoke when the spinner's drawing was last marked.
+    int m_markedSpoke = 0;
 };
 
 }

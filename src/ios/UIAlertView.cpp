@@ -49,21 +49,28 @@ UIAlertView::UIAlertView(std::string title, std::string message, std::weak_ptr<U
 
 void UIAlertView::setTitle(std::string title)
 {
-    m_title = std::move(title);
+    changeDrawing([&] { m_title = std::move(title); });
     setNeedsLayout();
 }
 
 void UIAlertView::setMessage(std::string message)
 {
-    m_message = std::move(message);
-    m_messageLines = wrapMessage(m_message);
+    changeDrawing([&] {
+        m_message = std::move(message);
+        m_messageLines = wrapMessage(m_message);
+    });
     setNeedsLayout();
 }
 
 int UIAlertView::addButtonWithTitle(std::string title)
 {
     m_buttonTitles.push_back(std::move(title));
+    // The buttons are made again at the next layout; the old ones go now,
+    // or they would stay drawn under the new.
+    for (auto& button : m_buttons)
+        button->removeFromSuperview();
     m_buttons.clear();
+    setNeedsLayout();
     return numberOfButtons() - 1;
 }
 

@@ -4,6 +4,7 @@
 #include "ios/AppFolders.h"
 #include "ios/MainThread.h"
 #include "ios/NSNotificationCenter.h"
+#include "ios/ScreenChanges.h"
 #include "ios/SettingsFile.h"
 #include "ios/UIImage.h"
 #include "ios/UIScreen.h"
@@ -102,6 +103,7 @@ UIApplication& UIApplication::launch(UIUserInterfaceIdiom idiom)
     app.m_gameViewController->view()->setBackgroundColor(UIColor::clearColor());
     app.m_keyWindow->setRootViewController(app.m_gameViewController);
     app.m_keyWindow->makeKeyAndVisible();
+    ScreenChanges::markEverything();
     return app;
 }
 
@@ -123,12 +125,16 @@ void UIApplication::terminate()
     // The next run says again what is wrong with a file.
     SettingsFile::forgetReports();
     current().reset();
+    ScreenChanges::markEverything();
 }
 
 void UIApplication::setStatusBarHidden(bool hidden, bool animated)
 {
     (void)animated;
+    if (hidden == m_statusBarHidden)
+        return;
     m_statusBarHidden = hidden;
+    ScreenChanges::mark(CGRectMake(0, 0, UIScreen::mainScreen().landscapeSize().width, 20));
 }
 
 CGRect UIApplication::statusBarFrame() const
@@ -152,9 +158,12 @@ void UIApplication::showAlert(const std::shared_ptr<UIAlertView>& alert)
         if (queued == alert)
             return;
     }
-    // The alert that comes up takes the pointer from whatever had it.
-    if (m_alerts.empty())
+    // The alert that comes up takes the pointer from whatever had it, and
+    // dims the whole screen.
+    if (m_alerts.empty()) {
         cancelTouch();
+        ScreenChanges::markEverything();
+    }
     m_alerts.push_back(alert);
 }
 
@@ -164,6 +173,10 @@ void UIApplication::removeAlert(UIAlertView& alert)
         if (it->get() == &alert) {
             auto keep = *it;
             viewWillLeaveScreen(alert);
+            // The dimming goes with the alert that is up, or the next
+            // alert comes up in its place.
+            if (it == m_alerts.begin())
+                ScreenChanges::markEverything();
             m_alerts.erase(it);
             return;
         }
@@ -282,12 +295,50 @@ void UIApplication::cancelTouch()
         touched->touchesCancelled();
 }
 
-void UIApplication::drawViews(cairo_t* cr)
+bool UIApplication::coversScreen() const
 {
-    CGSize screen = UIScreen::mainScreen().landscapeSize();
+    if (!m_keyWindow || m_keyWindow->isHidden() || m_keyWindow->alpha() < 1)
+        return false;
+    CGRect screen { { 0, 0 }, UIScreen::mainScreen().landscapeSize() };
+    auto covers = [&](const UIView& view) {
+        // A rounded background leaves the corners; a frame is in the
+        // window's coordinates, which are the screen's.
+        UIColor background = view.backgroundColor();
+        return !view.isHidden() && view.alpha() >= 1 && background.alpha >= 1 && view.layer().cornerRadius() <= 0
+            && view.layoutFrame().intersected(screen) == screen;
+    };
+    if (covers(*m_keyWindow))
+        return true;
+    for (const auto& view : m_keyWindow->subviews()) {
+        if (covers(*view))
+            return true;
+    }
+    return false;
+}
+
+void UIApplication::layoutViews()
+{
     if (m_keyWindow) {
         std::shared_ptr<UIWindow> window = m_keyWindow;
         window->layoutIfNeeded();
+    }
+    if (auto alert = visibleAlert()) {
+        alert->layoutForScreen(UIScreen::mainScreen().landscapeSize());
+        alert->layoutIfNeeded();
+    }
+}
+
+bool UIApplication::isOnScreen(const UIView& root) const
+{
+    return &root == m_keyWindow.get() || (!m_alerts.empty() && &root == m_alerts.front().get());
+}
+
+void UIApplication::drawViews(cairo_t* cr)
+{
+    layoutViews();
+    CGSize screen = UIScreen::mainScreen().landscapeSize();
+    if (m_keyWindow) {
+        std::shared_ptr<UIWindow> window = m_keyWindow;
         window->drawHierarchy(cr);
     }
     if (!m_statusBarHidden) {
@@ -299,8 +350,6 @@ void UIApplication::drawViews(cairo_t* cr)
         cairo_rectangle(cr, 0, 0, screen.width, screen.height);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
         cairo_fill(cr);
-        alert->layoutForScreen(screen);
-        alert->layoutIfNeeded();
         alert->drawHierarchy(cr);
     }
 }

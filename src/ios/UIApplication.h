@@ -75,9 +75,19 @@ public:
     // Whether the stage shows: false while another controller than the
     // game's is the window's root.
     bool showsStage() const;
+    // Whether a view of the window (a presented controller's, say) covers
+    // the whole screen with an opaque background, so that nothing under it
+    // shows.
+    bool coversScreen() const;
+    // Lays out what drawViews draws: the window's views and the alert that
+    // is up.
+    void layoutViews();
     // Draws the window's views, the status bar and the alert that is up, in
-    // landscape points.
+    // landscape points, laid out first.
     void drawViews(cairo_t* cr);
+    // Whether a root view (one without a superview) is drawn: the key
+    // window or the alert that is up.
+    bool isOnScreen(const UIView& root) const;
 
     // A view leaves the screen: a touch it (or a subview) was following
     // ends without a release.

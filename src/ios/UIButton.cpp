@@ -20,10 +20,12 @@ std::shared_ptr<UIButton> UIButton::buttonWithType(UIButtonType type)
 
 void UIButton::setImage(UIImagePtr image, uint32_t state)
 {
-    if (image)
-        m_images[state] = std::move(image);
-    else
-        m_images.erase(state);
+    changeDrawing([&] {
+        if (image)
+            m_images[state] = std::move(image);
+        else
+            m_images.erase(state);
+    });
 }
 
 UIImagePtr UIButton::imageForState(uint32_t state) const
@@ -36,7 +38,9 @@ UIImagePtr UIButton::imageForState(uint32_t state) const
 
 void UIButton::setTitle(std::string title, uint32_t state)
 {
-    m_titles[state] = std::move(title);
+    if (auto it = m_titles.find(state); it != m_titles.end() && it->second == title)
+        return;
+    changeDrawing([&] { m_titles[state] = std::move(title); });
 }
 
 std::string UIButton::titleForState(uint32_t state) const
@@ -49,7 +53,12 @@ std::string UIButton::titleForState(uint32_t state) const
 
 void UIButton::setTitleColor(UIColor color, uint32_t state)
 {
-    m_titleColors[state] = color;
+    changeDrawing([&] { m_titleColors[state] = color; });
+}
+
+void UIButton::setTitleFont(UIFont font)
+{
+    changeDrawing([&] { m_titleFont = std::move(font); });
 }
 
 void UIButton::drawRect(cairo_t* cr)
@@ -80,7 +89,7 @@ void UIButton::drawRect(cairo_t* cr)
                           rect, NSTextAlignmentCenter);
     }
     if (isHighlighted()) {
-        appendRoundedRect(cr, rect, layer().cornerRadius);
+        appendRoundedRect(cr, rect, layer().cornerRadius());
         cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
         cairo_fill(cr);
     }

@@ -29,7 +29,7 @@ public:
     std::string titleForState(uint32_t state) const;
     void setTitleColor(UIColor color, uint32_t state);
     UIFont titleFont() const { return m_titleFont; }
-    void setTitleFont(UIFont font) { m_titleFont = std::move(font); }
+    void setTitleFont(UIFont font);
 
 protected:
     void drawRect(cairo_t* cr) override;

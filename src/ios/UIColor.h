@@ -20,6 +20,7 @@ struct UIColor {
     static UIColor lightGrayColor() { return { 2.0 / 3, 2.0 / 3, 2.0 / 3, 1 }; }
 
     bool isClear() const { return alpha <= 0; }
+    bool operator==(const UIColor&) const = default;
 };
 
 }

@@ -39,6 +39,13 @@ void UIControl::sendActionsForControlEvents(uint32_t controlEvents)
         (*action)();
 }
 
+void UIControl::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    changeDrawing([&] { m_highlighted = highlighted; });
+}
+
 void UIControl::touchesBegan(CGPoint point)
 {
     (void)point;
@@ -46,7 +53,7 @@ void UIControl::touchesBegan(CGPoint point)
         return;
     m_tracking = true;
     m_touchInside = true;
-    m_highlighted = true;
+    setHighlighted(true);
     sendActionsForControlEvents(UIControlEventTouchDown);
 }
 
@@ -57,7 +64,7 @@ void UIControl::touchesMoved(CGPoint point)
     bool inside = pointInside(point);
     bool was = m_touchInside;
     m_touchInside = inside;
-    m_highlighted = inside;
+    setHighlighted(inside);
     if (inside != was)
         sendActionsForControlEvents(inside ? UIControlEventTouchDragEnter : UIControlEventTouchDragExit);
     else
@@ -71,7 +78,7 @@ void UIControl::touchesEnded(CGPoint point)
     bool inside = pointInside(point);
     m_tracking = false;
     m_touchInside = false;
-    m_highlighted = false;
+    setHighlighted(false);
     sendActionsForControlEvents(inside ? UIControlEventTouchUpInside : UIControlEventTouchUpOutside);
 }
 
@@ -81,7 +88,7 @@ void UIControl::touchesCancelled()
         return;
     m_tracking = false;
     m_touchInside = false;
-    m_highlighted = false;
+    setHighlighted(false);
     sendActionsForControlEvents(UIControlEventTouchCancel);
 }
 

@@ -46,7 +46,7 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isHighlighted() const { return m_highlighted; }
-    void setHighlighted(bool highlighted) { m_highlighted = highlighted; }
+    void setHighlighted(bool highlighted);
     bool isTracking() const { return m_tracking; }
     bool isTouchInside() const { return m_tracking && m_touchInside; }
 

@@ -15,6 +15,13 @@ UIImageView::UIImageView(UIImagePtr image)
     setUserInteractionEnabled(false);
 }
 
+void UIImageView::setImage(UIImagePtr image)
+{
+    if (image == m_image)
+        return;
+    changeDrawing([&] { m_image = std::move(image); });
+}
+
 void UIImageView::drawRect(cairo_t* cr)
 {
     if (m_image)

@@ -14,7 +14,7 @@ public:
     explicit UIImageView(UIImagePtr image);
 
     const UIImagePtr& image() const { return m_image; }
-    void setImage(UIImagePtr image) { m_image = std::move(image); }
+    void setImage(UIImagePtr image);
 
 protected:
     void drawRect(cairo_t* cr) override;

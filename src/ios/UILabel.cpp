@@ -11,6 +11,32 @@ UILabel::UILabel(CGRect frame)
     setUserInteractionEnabled(false);
 }
 
+void UILabel::setText(std::string text)
+{
+    if (text == m_text)
+        return;
+    changeDrawing([&] { m_text = std::move(text); });
+}
+
+void UILabel::setFont(UIFont font)
+{
+    changeDrawing([&] { m_font = std::move(font); });
+}
+
+void UILabel::setTextColor(UIColor color)
+{
+    if (color == m_textColor)
+        return;
+    changeDrawing([&] { m_textColor = color; });
+}
+
+void UILabel::setTextAlignment(NSTextAlignment alignment)
+{
+    if (alignment == m_textAlignment)
+        return;
+    changeDrawing([&] { m_textAlignment = alignment; });
+}
+
 void UILabel::drawRect(cairo_t* cr)
 {
     drawText(cr, m_text, m_font, m_textColor, bounds(), m_textAlignment, Overflow::Truncate);

@@ -21,13 +21,13 @@ public:
     explicit UILabel(CGRect frame = {});
 
     const std::string& text() const { return m_text; }
-    void setText(std::string text) { m_text = std::move(text); }
+    void setText(std::string text);
     const UIFont& font() const { return m_font; }
-    void setFont(UIFont font) { m_font = std::move(font); }
+    void setFont(UIFont font);
     UIColor textColor() const { return m_textColor; }
-    void setTextColor(UIColor color) { m_textColor = color; }
+    void setTextColor(UIColor color);
     NSTextAlignment textAlignment() const { return m_textAlignment; }
-    void setTextAlignment(NSTextAlignment alignment) { m_textAlignment = alignment; }
+    void setTextAlignment(NSTextAlignment alignment);
 
     // The width of one line of text in the font, in points.
     static double textWidth(const std::string& text, const UIFont& font);

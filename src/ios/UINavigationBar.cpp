@@ -22,7 +22,7 @@ UINavigationBar::UINavigationBar(CGRect frame)
 
 void UINavigationBar::setBarStyle(UIBarStyle style)
 {
-    m_barStyle = style;
+    changeDrawing([&] { m_barStyle = style; });
     rebuildLeftButton();
 }
 
@@ -30,11 +30,16 @@ void UINavigationBar::setTopItem(std::shared_ptr<UINavigationItem> item)
 {
     if (m_topItem)
         m_topItem->setChangeHandler(nullptr);
-    m_topItem = std::move(item);
+    changeDrawing([&] { m_topItem = std::move(item); });
     if (m_topItem) {
         std::weak_ptr<UIView> weakBar = weak_from_this();
-        m_topItem->setChangeHandler([weakBar] {
-            if (auto bar = std::static_pointer_cast<UINavigationBar>(weakBar.lock()))
+        m_topItem->setChangeHandler([weakBar](UINavigationItem::Change change) {
+            auto bar = std::static_pointer_cast<UINavigationBar>(weakBar.lock());
+            if (!bar)
+                return;
+            // The title is drawn by the bar itself.
+            bar->setNeedsDisplay();
+            if (change == UINavigationItem::Change::Done)
                 bar->rebuildLeftButton();
         });
     }

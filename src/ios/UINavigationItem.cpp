@@ -4,20 +4,23 @@ namespace ios {
 
 void UINavigationItem::setTitle(std::string title)
 {
+    changed(Change::Coming);
     m_title = std::move(title);
-    changed();
+    changed(Change::Done);
 }
 
 void UINavigationItem::setLeftBarButtonItem(std::shared_ptr<UIBarButtonItem> item)
 {
+    changed(Change::Coming);
     m_leftBarButtonItem = std::move(item);
-    changed();
+    changed(Change::Done);
 }
 
-void UINavigationItem::changed()
+void UINavigationItem::changed(Change change)
 {
-    if (m_changed)
-        m_changed();
+    // The handler may replace itself.
+    if (auto handler = m_changed)
+        handler(change);
 }
 
 }

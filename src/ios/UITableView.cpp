@@ -80,6 +80,8 @@ void UITableView::measure()
     setContentSize({ bounds().size.width, y });
     if (m_selected && !cellFrame(*m_selected).size.height)
         m_selected.reset();
+    // The sections' blocks are drawn anew.
+    setNeedsDisplay();
 }
 
 void UITableView::ensureMeasured()
@@ -311,6 +313,14 @@ void UITableView::touchesCancelled()
 {
     m_tapping = false;
     UIScrollView::touchesCancelled();
+}
+
+CGRect UITableView::contentArea() const
+{
+    if (m_style != UITableViewStyleGrouped)
+        return {};
+    constexpr double far = 1e9;
+    return CGRectMake(-far, -far, 2 * far, 2 * far);
 }
 
 void UITableView::drawRect(cairo_t* cr)

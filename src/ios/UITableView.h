@@ -82,6 +82,9 @@ public:
 
 protected:
     void drawRect(cairo_t* cr) override;
+    // Anywhere the table's clip allows: its drawing measures the sections
+    // first, which must not happen while it is being changed.
+    CGRect contentArea() const override;
 
 private:
     struct Section {

@@ -34,12 +34,21 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::optional<std::
 void UITableViewCell::setSelected(bool selected, bool animated)
 {
     (void)animated;
-    m_selected = selected;
+    if (selected == m_selected)
+        return;
+    changeDrawing([&] { m_selected = selected; });
+}
+
+void UITableViewCell::setSelectionStyle(UITableViewCellSelectionStyle style)
+{
+    if (style == m_selectionStyle)
+        return;
+    changeDrawing([&] { m_selectionStyle = style; });
 }
 
 void UITableViewCell::prepareForReuse()
 {
-    m_selected = false;
+    setSelected(false);
 }
 
 void UITableViewCell::layoutSubviews()

@@ -44,7 +44,7 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected, bool animated = false);
     UITableViewCellSelectionStyle selectionStyle() const { return m_selectionStyle; }
-    void setSelectionStyle(UITableViewCellSelectionStyle style) { m_selectionStyle = style; }
+    void setSelectionStyle(UITableViewCellSelectionStyle style);
 
     // Called as the table view hands the cell out again; the base clears
     // the selection.

@@ -1,6 +1,8 @@
 #include "ios/UIView.h"
 
+#include "ios/ScreenChanges.h"
 #include "ios/UIApplication.h"
+#include "ios/UIScreen.h"
 #include "ios/UIWindow.h"
 
 #include <algorithm>
@@ -35,13 +37,17 @@ void UIView::setFrame(CGRect frame)
 
 void UIView::setLayoutFrame(CGRect frame)
 {
-    CGSize oldSize = m_frame.size;
-    m_frame = frame;
-    if (oldSize.width != frame.size.width || oldSize.height != frame.size.height) {
-        m_needsLayout = true;
-        if (m_autoresizesSubviews)
-            resizeSubviews(oldSize);
-    }
+    if (frame == m_frame)
+        return;
+    changeDrawing([&] {
+        CGSize oldSize = m_frame.size;
+        m_frame = frame;
+        if (oldSize.width != frame.size.width || oldSize.height != frame.size.height) {
+            m_needsLayout = true;
+            if (m_autoresizesSubviews)
+                resizeSubviews(oldSize);
+        }
+    });
 }
 
 CGPoint UIView::center() const
@@ -49,9 +55,40 @@ CGPoint UIView::center() const
     return { m_frame.origin.x + m_frame.size.width / 2, m_frame.origin.y + m_frame.size.height / 2 };
 }
 
+void UIView::setBackgroundColor(UIColor color)
+{
+    if (color == m_backgroundColor)
+        return;
+    changeDrawing([&] { m_backgroundColor = color; });
+}
+
 void UIView::setAlpha(double alpha)
 {
-    m_alpha = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0);
+    alpha = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0);
+    if (alpha == m_alpha)
+        return;
+    changeDrawing([&] { m_alpha = alpha; });
+}
+
+void UIView::setHidden(bool hidden)
+{
+    if (hidden == m_hidden)
+        return;
+    changeDrawing([&] { m_hidden = hidden; });
+}
+
+void UIView::setClipsToBounds(bool clips)
+{
+    if (clips == m_clipsToBounds)
+        return;
+    changeDrawing([&] { m_clipsToBounds = clips; });
+}
+
+void UIView::setBoundsOrigin(CGPoint origin)
+{
+    if (origin.x == m_boundsOrigin.x && origin.y == m_boundsOrigin.y)
+        return;
+    changeDrawing([&] { m_boundsOrigin = origin; });
 }
 
 void UIView::resizeSubviews(CGSize oldSize)
@@ -81,8 +118,10 @@ bool UIView::adopt(const UIViewPtr& view)
 
 void UIView::addSubview(UIViewPtr view)
 {
-    if (adopt(view))
-        m_subviews.push_back(std::move(view));
+    if (!adopt(view))
+        return;
+    m_subviews.push_back(view);
+    view->setNeedsDisplay();
 }
 
 void UIView::insertSubview(UIViewPtr view, const UIViewPtr& sibling)
@@ -91,9 +130,10 @@ void UIView::insertSubview(UIViewPtr view, const UIViewPtr& sibling)
         return;
     auto it = std::find(m_subviews.begin(), m_subviews.end(), sibling);
     if (it == m_subviews.end())
-        m_subviews.push_back(std::move(view));
+        m_subviews.push_back(view);
     else
-        m_subviews.insert(it + 1, std::move(view));
+        m_subviews.insert(it + 1, view);
+    view->setNeedsDisplay();
 }
 
 void UIView::insertSubview(UIViewPtr view, int index)
@@ -101,7 +141,8 @@ void UIView::insertSubview(UIViewPtr view, int index)
     if (!adopt(view))
         return;
     size_t at = std::min(static_cast<size_t>(std::max(index, 0)), m_subviews.size());
-    m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));
+    m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(at), view);
+    view->setNeedsDisplay();
 }
 
 void UIView::bringSubviewToFront(const UIViewPtr& view)
@@ -109,9 +150,15 @@ void UIView::bringSubviewToFront(const UIViewPtr& view)
     auto it = std::find(m_subviews.begin(), m_subviews.end(), view);
     if (it == m_subviews.end())
         return;
-    UIViewPtr keep = *it;
-    m_subviews.erase(it);
-    m_subviews.push_back(std::move(keep));
+    if (it + 1 == m_subviews.end())
+        return;
+    // Only where the view overlaps its siblings can the order show, and
+    // that lies within its own area.
+    view->changeDrawing([&] {
+        UIViewPtr keep = *it;
+        m_subviews.erase(it);
+        m_subviews.push_back(std::move(keep));
+    });
 }
 
 void UIView::detachFromSuperview()
@@ -119,6 +166,7 @@ void UIView::detachFromSuperview()
     UIView* parent = m_superview;
     if (!parent)
         return;
+    setNeedsDisplay();
     auto it = std::find_if(parent->m_subviews.begin(), parent->m_subviews.end(),
                            [this](const UIViewPtr& v) { return v.get() == this; });
     m_superview = nullptr;
@@ -247,12 +295,12 @@ void UIView::drawHierarchy(cairo_t* cr)
         cairo_push_group(cr);
     CGRect local { { 0, 0 }, m_frame.size };
     if (!m_backgroundColor.isClear()) {
-        appendRoundedRect(cr, local, m_layer.cornerRadius);
+        appendRoundedRect(cr, local, m_layer.cornerRadius());
         cairo_set_source_rgba(cr, m_backgroundColor.red, m_backgroundColor.green, m_backgroundColor.blue, m_backgroundColor.alpha);
         cairo_fill(cr);
     }
-    if (m_clipsToBounds || m_layer.masksToBounds) {
-        appendRoundedRect(cr, local, m_layer.masksToBounds ? m_layer.cornerRadius : 0);
+    if (m_clipsToBounds || m_layer.masksToBounds()) {
+        appendRoundedRect(cr, local, m_layer.masksToBounds() ? m_layer.cornerRadius() : 0);
         cairo_clip(cr);
     }
     cairo_translate(cr, -m_boundsOrigin.x, -m_boundsOrigin.y);
@@ -267,6 +315,73 @@ void UIView::drawHierarchy(cairo_t* cr)
         cairo_paint_with_alpha(cr, m_alpha);
     }
     cairo_restore(cr);
+}
+
+void UIView::setNeedsDisplay() const
+{
+    if (!ScreenChanges::hasReaders())
+        return;
+    ScreenChanges::mark(screenArea());
+}
+
+CGRect UIView::screenArea() const
+{
+    auto* app = UIApplication::sharedApplication();
+    if (!app || !app->isOnScreen(*rootView()))
+        return {};
+    // The ancestors, the root first.
+    std::vector<const UIView*> ancestors;
+    for (const UIView* v = m_superview; v; v = v->m_superview)
+        ancestors.push_back(v);
+    CGSize screen = UIScreen::mainScreen().landscapeSize();
+    CGRect clip { { 0, 0 }, screen };
+    // The root draws with its frame's origin on the screen's.
+    CGPoint origin;
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+        const UIView& v = **it;
+        if (v.m_hidden || !(v.m_alpha > 0))
+            return {};
+        CGRect frame { { origin.x + v.m_frame.origin.x, origin.y + v.m_frame.origin.y }, v.m_frame.size };
+        if (v.m_clipsToBounds || v.m_layer.masksToBounds())
+            clip = clip.intersected(frame);
+        origin = { frame.origin.x - v.m_boundsOrigin.x, frame.origin.y - v.m_boundsOrigin.y };
+    }
+    return drawnArea(origin, clip);
+}
+
+CGRect UIView::drawnArea(CGPoint origin, CGRect clip) const
+{
+    // As drawHierarchy draws.
+    if (m_hidden || !(m_alpha > 0) || clip.isEmpty())
+        return {};
+    CGRect frame { { origin.x + m_frame.origin.x, origin.y + m_frame.origin.y }, m_frame.size };
+    CGRect area;
+    if (!m_backgroundColor.isClear())
+        area = frame.intersected(clip);
+    if (m_clipsToBounds || m_layer.masksToBounds())
+        clip = clip.intersected(frame);
+    CGPoint inner { frame.origin.x - m_boundsOrigin.x, frame.origin.y - m_boundsOrigin.y };
+    CGRect content = contentArea();
+    content.origin = { content.origin.x + inner.x, content.origin.y + inner.y };
+    area = area.united(content.intersected(clip));
+    for (const auto& child : m_subviews)
+        area = area.united(child->drawnArea(inner, clip));
+    return area;
+}
+
+CGRect UIView::contentArea() const
+{
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(recording);
+    // Drawing changes nothing in the view: drawRect is only not const.
+    const_cast<UIView*>(this)->drawRect(cr);
+    cairo_destroy(cr);
+    double x = 0, y = 0, width = 0, height = 0;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &width, &height);
+    cairo_surface_destroy(recording);
+    if (!(width > 0 && height > 0))
+        return {};
+    return CGRectMake(x, y, width, height);
 }
 
 }

@@ -51,17 +51,17 @@ public:
     CGPoint center() const;
 
     UIColor backgroundColor() const { return m_backgroundColor; }
-    void setBackgroundColor(UIColor color) { m_backgroundColor = color; }
+    void setBackgroundColor(UIColor color);
     double alpha() const { return m_alpha; }
     void setAlpha(double alpha);
     bool isHidden() const { return m_hidden; }
-    void setHidden(bool hidden) { m_hidden = hidden; }
+    void setHidden(bool hidden);
     bool isUserInteractionEnabled() const { return m_userInteractionEnabled; }
     void setUserInteractionEnabled(bool enabled) { m_userInteractionEnabled = enabled; }
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque) { m_opaque = opaque; }
     bool clipsToBounds() const { return m_clipsToBounds; }
-    void setClipsToBounds(bool clips) { m_clipsToBounds = clips; }
+    void setClipsToBounds(bool clips);
     uint32_t autoresizingMask() const { return m_autoresizingMask; }
     void setAutoresizingMask(uint32_t mask) { m_autoresizingMask = mask; }
     bool autoresizesSubviews() const { return m_autoresizesSubviews; }
@@ -120,6 +120,26 @@ public:
     // superview's bounds origin, in points.
     void drawHierarchy(cairo_t* cr);
 
+    // Marks the screen area the view and its subviews draw on now as
+    // changed (ScreenChanges), for the screen to repaint it; nothing while
+    // the view is off the screen. Whatever changes what a view draws
+    // marks it before and after the change, so that both the pixels it
+    // leaves and those it takes are repainted.
+    void setNeedsDisplay() const;
+    // Makes a change to what the view draws, marked before and after.
+    template<typename Change>
+    void changeDrawing(Change&& change)
+    {
+        setNeedsDisplay();
+        change();
+        setNeedsDisplay();
+    }
+    // The area, in landscape screen points, that the view and its subviews
+    // draw on now: within the clips of the view and its ancestors, empty
+    // when it is hidden or not on the screen (in the key window or the
+    // alert that is up).
+    CGRect screenArea() const;
+
     // Whether the frame is reported in portrait terms (see above).
     bool reportsPortraitFrame() const { return m_reportsPortraitFrame; }
     void setReportsPortraitFrame(bool portrait) { m_reportsPortraitFrame = portrait; }
@@ -131,12 +151,20 @@ protected:
     // The view's own content, in its bounds coordinates, over the
     // background and under the subviews.
     virtual void drawRect(cairo_t* cr) { (void)cr; }
+    // The area, in bounds coordinates, that drawRect paints on: by default
+    // the ink of a drawing of it on a recording (the screen repaints a
+    // pixel more all round, for the shading of edges). A view whose
+    // drawing cannot be measured that way says more.
+    virtual CGRect contentArea() const;
     // Adds a rounded rectangle to the context's path.
     static void appendRoundedRect(cairo_t* cr, CGRect rect, double radius);
-    void setBoundsOrigin(CGPoint origin) { m_boundsOrigin = origin; }
+    void setBoundsOrigin(CGPoint origin);
 
 private:
     void resizeSubviews(CGSize oldSize);
+    // What the view and its subviews draw on, given the screen position of
+    // the superview's bounds origin and the clip of the ancestors.
+    CGRect drawnArea(CGPoint origin, CGRect clip) const;
     // Takes the view from its old superview for this one; false, changing
     // nothing, when it cannot be a subview here (null, this view or one of
     // its ancestors).
@@ -156,7 +184,7 @@ private:
     bool m_reportsPortraitFrame = false;
     uint32_t m_autoresizingMask = UIViewAutoresizingNone;
     int m_tag = 0;
-    CALayer m_layer;
+    CALayer m_layer { *this };
     std::vector<UIViewPtr> m_subviews;
     UIView* m_superview = nullptr;
 };

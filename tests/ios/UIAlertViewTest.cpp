@@ -84,6 +84,20 @@ TEST_F(IosTest, AlertHeightGrowsWithTheMessageLines)
     EXPECT_LE(small.layoutFrame().size.height, 320);
 }
 
+TEST_F(IosTest, AButtonAddedToALaidOutAlertReplacesTheOldButtonViews)
+{
+    launch();
+    auto alert = std::make_shared<UIAlertView>("Game over", "", std::weak_ptr<UIAlertViewDelegate>(), "OK");
+    alert->layoutForScreen({ 480, 320 });
+    alert->addButtonWithTitle("Again");
+    alert->layoutForScreen({ 480, 320 });
+    // The two buttons side by side, and no full-width button left under
+    // them to show in the gap.
+    ASSERT_EQ(alert->subviews().size(), 2u);
+    EXPECT_EQ(alert->subviews()[0], alert->buttonAtIndex(0));
+    EXPECT_EQ(alert->subviews()[1], alert->buttonAtIndex(1));
+}
+
 TEST_F(IosTest, PresentingWhilePresentedIsRefusedAndKeepsKeysFromTheStage)
 {
     auto& app = launch();

@@ -23,7 +23,7 @@ void ADKBannerView::loadRequest(const ADKRequest& request)
         return;
     }
     auto& creative = std::get<ADKCreative>(found);
-    m_creative = std::move(creative.image);
+    changeDrawing([&] { m_creative = std::move(creative.image); });
     m_game = std::move(creative.game);
     if (m_delegate)
         m_delegate->adViewDidReceiveAd(*this);
@@ -31,7 +31,7 @@ void ADKBannerView::loadRequest(const ADKRequest& request)
 
 void ADKBannerView::fail(const ADKError& error)
 {
-    m_creative = nullptr;
+    changeDrawing([&] { m_creative = nullptr; });
     m_game.clear();
     if (m_delegate)
         m_delegate->didFailToReceiveAdWithError(*this, error);

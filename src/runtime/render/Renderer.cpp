@@ -460,8 +460,9 @@ Matrix Renderer::stageTransform(const Stage& stage, double width, double height)
 
 DrawList Renderer::drawList(const Stage& stage, bool showsStage, int width, int height) const
 {
+    // A hidden stage is not looked at: its list stays empty.
     if (!showsStage)
-        return DrawList::build(stage, {}, 0, 0);
+        return {};
     return DrawList::build(stage, stageTransform(stage, width, height), width, height);
 }
 
@@ -483,7 +484,8 @@ std::vector<PixelRect> Renderer::renderChanged(const Stage& stage, cairo_t* cr, 
     if (whole) {
         changed.push_back({ 0, 0, width, height });
     } else {
-        changed = list.changedSince(kept.list);
+        if (showsStage)
+            changed = list.changedSince(kept.list);
         changed.insert(changed.end(), overlay.begin(), overlay.end());
     }
 

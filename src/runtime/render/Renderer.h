@@ -62,7 +62,8 @@ public:
     // stage's drawing changed since the last call (DrawList::changedSince)
     // and where the overlay says it did (Overlay::changedAreas) is
     // repainted, clipped, and the pixels come out as a whole render would
-    // draw them.
+    // draw them. While the overlay hides the stage, the stage is not looked
+    // at; it is repainted whole when it shows again.
     std::vector<PixelRect> renderChanged(const Stage& stage, cairo_t* cr, int width, int height);
     // Makes the next renderChanged repaint the whole surface, for a surface
     // that no longer holds the last frame drawn through it.

@@ -153,9 +153,9 @@ TEST_F(MoreGamesTest, APromoterCellShowsItsRecordWithTheIconBesideTheTexts)
     EXPECT_EQ(cell->mImageView()->frame(), CGRectMake(20, 11, 48, 48));
     EXPECT_EQ(cell->textLabel()->frame(), CGRectMake(88, 15, b - 120, 17));
     EXPECT_EQ(cell->detailTextLabel()->frame(), CGRectMake(88, 40, b - 100, 14));
-    EXPECT_EQ(cell->mImageView()->layer().cornerRadius, 1);
-    EXPECT_TRUE(cell->mImageView()->layer().masksToBounds);
-    EXPECT_EQ(cell->mImageView()->layer().rasterizationScale, 2);
+    EXPECT_EQ(cell->mImageView()->layer().cornerRadius(), 1);
+    EXPECT_TRUE(cell->mImageView()->layer().masksToBounds());
+    EXPECT_EQ(cell->mImageView()->layer().rasterizationScale(), 2);
     EXPECT_TRUE(pumpUntil([&] { return cell->mImageView()->isLoaded(); }));
 }
 

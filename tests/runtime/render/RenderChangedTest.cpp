@@ -237,6 +237,44 @@ TEST(RenderChanged, TheOverlaysChangesAreRepaintedWithTheStageUnderThem)
     EXPECT_EQ(frame.update(renderer, scene.stage), (std::vector<PixelRect> { { 0, 0, 400, 200 } }));
 }
 
+namespace {
+
+// An overlay that draws nothing and changes nothing, and may hide the
+// stage.
+class Cover : public Overlay {
+public:
+    bool showsStage() const override { return stageShown; }
+    void draw(cairo_t*, double, double, double) override { }
+    std::vector<Rect> changedAreas(double, double, double) override { return {}; }
+    bool stageShown = true;
+};
+
+}
+
+TEST(RenderChanged, AStageTheOverlayHidesChangesNothingUntilItShowsAgain)
+{
+    DrawnScene scene;
+    Renderer renderer;
+    auto cover = std::make_shared<Cover>();
+    renderer.setOverlay(cover);
+    KeptFrame frame(400, 200);
+    frame.update(renderer, scene.stage);
+
+    cover->stageShown = false;
+    EXPECT_EQ(frame.update(renderer, scene.stage), (std::vector<PixelRect> { { 0, 0, 400, 200 } }));
+    scene.front->setX(120);
+    scene.text->setText("Score 20");
+    EXPECT_TRUE(frame.update(renderer, scene.stage).empty());
+    EXPECT_LE(frame.differenceFromWholeRender(renderer, scene.stage), 1);
+
+    cover->stageShown = true;
+    EXPECT_EQ(frame.update(renderer, scene.stage), (std::vector<PixelRect> { { 0, 0, 400, 200 } }));
+    EXPECT_LE(frame.differenceFromWholeRender(renderer, scene.stage), 1);
+    scene.front->setX(30);
+    EXPECT_FALSE(frame.update(renderer, scene.stage).empty());
+    EXPECT_LE(frame.differenceFromWholeRender(renderer, scene.stage), 1);
+}
+
 TEST(RenderChanged, AHalfTransparentObjectIsWholeWhereverItReaches)
 {
     // A turned, half-transparent sprite whose thick outline reaches beyond
