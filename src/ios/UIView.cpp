@@ -4,6 +4,7 @@
 #include "ios/UIApplication.h"
 #include "ios/UIScreen.h"
 #include "ios/UIWindow.h"
+#include "runtime/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -373,6 +374,10 @@ CGRect UIView::contentArea() const
 {
     cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
     cairo_t* cr = cairo_create(recording);
+    // Text is laid out as on the screen.
+    cairo_font_options_t* options = runtime::Renderer::createFontOptions();
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
     // Drawing changes nothing in the view: drawRect is only not const.
     const_cast<UIView*>(this)->drawRect(cr);
     cairo_destroy(cr);

@@ -410,14 +410,20 @@ std::vector<PixelRect> Renderer::repaintAreas(const DrawList& list, const std::v
 }
 
 Renderer::Renderer()
-    : m_fontOptions(cairo_font_options_create())
+    : m_fontOptions(createFontOptions())
+{
+}
+
+cairo_font_options_t* Renderer::createFontOptions()
 {
     // Fixed options instead of the desktop's font settings, so text looks
     // the same everywhere.
-    cairo_font_options_set_antialias(m_fontOptions, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(m_fontOptions, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(m_fontOptions, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_subpixel_order(m_fontOptions, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+    return options;
 }
 
 Renderer::~Renderer()

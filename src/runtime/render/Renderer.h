@@ -78,6 +78,10 @@ public:
     // pointer position on the surface back to the stage.
     static Matrix stageTransform(const Stage& stage, double width, double height);
 
+    // A new copy of the font options every picture is drawn with, for
+    // measuring text as it will be drawn; the caller destroys it.
+    static cairo_font_options_t* createFontOptions();
+
 
 private:
     // What the last renderChanged drew from.
