@@ -309,10 +309,33 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
     // A write can run script code (a tween of a tween's accessor renders
     // that tween, whose callbacks may invalidate this one or kill some of
-    // its properties): the node being written is held until its successor
-    // has been read.
-    for (core::PropertyTweenPtr node = cachedPT1; node; node = node->nextNode)
-        node->target->setProperty(node->property, Value(node->start + ratio * node->change));
+    // its properties). The pass holds no node: whatever leaves the list
+    // during the pass is held until it ends, so the node being written
+    // stays alive until its successor has been read.
+    {
+        struct WritePass {
+            Tween& tween;
+            explicit WritePass(Tween& t) : tween(t) { ++tween._writePasses; }
+            ~WritePass()
+            {
+                if (--tween._writePasses == 0 && !tween._leftDuringWrites.empty())
+                    tween._leftDuringWrites.clear();
+            }
+        } pass(*this);
+        for (core::PropertyTween* node = cachedPT1.get(); node;) {
+            if (!node->isPlugin) {
+                node->write(ratio);
+                node = node->nextNode.get();
+                continue;
+            }
+            // A plug-in's code may rearrange the list itself.
+            auto held = node->self<core::PropertyTween>();
+            node->write(ratio);
+            node = node->nextNode.get();
+            if (held.use_count() == 1)
+                holdDuringWrites(std::move(held));
+        }
+    }
 
     if (_hasUpdate && !suppressEvents)
         callSetting("onUpdate", "onUpdateParams");
@@ -342,6 +365,7 @@ void Tween::init()
         _ease = _easeProxy;
     }
 
+    holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
     propTweenLookup = std::make_shared<runtime::Object>();
     // The settings as they stand now (onInit may have replaced them), held
@@ -474,6 +498,7 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
                 for (core::PropertyTween* member = cachedPT1.get(); member && !linked; member = member->nextNode.get())
                     linked = member == node.get();
                 if (linked) {
+                    holdDuringWrites(node);
                     if (node->nextNode)
                         node->nextNode->prevNode = node->prevNode;
                     if (node->prevNode)
@@ -513,6 +538,12 @@ bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
     return false;
 }
 
+void Tween::holdDuringWrites(core::PropertyTweenPtr nodes)
+{
+    if (_writePasses > 0 && nodes)
+        _leftDuringWrites.push_back(std::move(nodes));
+}
+
 Value Tween::pluginEvent(const char* type)
 {
     return invoke(Value(onPluginEvent), Value::null, { Value(type), Value(self<Tween>()) });
@@ -522,6 +553,7 @@ void Tween::invalidate()
 {
     if (_notifyPluginsOfEnabled && cachedPT1)
         pluginEvent("onDisable");
+    holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
     _overwrittenProps = nullptr;
     _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;

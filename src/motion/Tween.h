@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace motion {
 
@@ -105,8 +106,14 @@ private:
     // easeProxy as a Function value, holding this tween weakly.
     runtime::Value easeProxyFunction(std::span<const runtime::Value> args);
     runtime::FunctionPtr _easeProxy;
+    int _writePasses = 0;
+    std::vector<core::PropertyTweenPtr> _leftDuringWrites;
 
     double ease(double time, double duration);
+    // Keeps the property list (or one node of it) alive to the end of the
+    // write pass under way, if any: the pass walks the list without holding
+    // its nodes.
+    void holdDuringWrites(core::PropertyTweenPtr nodes);
     // Calls onPluginEvent with the event's name and this tween.
     runtime::Value pluginEvent(const char* type);
     static void prune();

@@ -10,6 +10,7 @@ PropertyTween::PropertyTween(runtime::ObjectPtr target, std::string property, do
     , change(change)
     , name(std::move(name))
     , isPlugin(isPlugin)
+    , setter(this->target ? this->target->declaredSetter(this->property) : nullptr)
 {
     if (nextNode) {
         nextNode->prevNode = this;
