@@ -13,8 +13,9 @@
 // TweenLifecycle/N: each iteration makes N tweens of two frames and runs
 // them to their end. A tween calls a callback when it completes and then
 // leaves the engine (tweeny's leaves its list). Counters: per tween, the
-// cost of making it with its first frame, of its last frame, and the ratio
-// of the sums.
+// cost of making it with its first frame, of its last frame, the ratio of
+// the sums, and the engine's heap allocations (its settings object's
+// included).
 //
 // Each timed block has the clock's own cost taken off (timerOverhead).
 //
@@ -201,6 +202,7 @@ void TweenLifecycle(benchmark::State& state)
 
     const double overhead = timerOverhead();
     double engineStart = 0, engineEnd = 0, tweenyStart = 0, tweenyEnd = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         for (auto& target : engineTargets)
             target->setX(0);
@@ -209,6 +211,7 @@ void TweenLifecycle(benchmark::State& state)
 
         // Made, then their first frame.
         runtime::Clock::instance().advanceFrame(frameRate);
+        uint64_t allocationsBefore = bench::allocations();
         auto t0 = Clock::now();
         for (auto& target : engineTargets) {
             auto vars = std::make_shared<runtime::Object>();
@@ -218,6 +221,7 @@ void TweenLifecycle(benchmark::State& state)
         }
         runtime::EnterFrame::instance().dispatch();
         auto t1 = Clock::now();
+        allocations += bench::allocations() - allocationsBefore;
         for (auto& target : tweenyTargets)
             running.push_back({ tweenyOf(target->x(), shortFrames), target.get(), &tweenyComplete });
         tweenyFrame();
@@ -225,9 +229,11 @@ void TweenLifecycle(benchmark::State& state)
 
         // Their last frame, then a frame with none left.
         runtime::Clock::instance().advanceFrame(frameRate);
+        allocationsBefore = bench::allocations();
         auto t3 = Clock::now();
         runtime::EnterFrame::instance().dispatch();
         auto t4 = Clock::now();
+        allocations += bench::allocations() - allocationsBefore;
         tweenyFrame();
         auto t5 = Clock::now();
 
@@ -246,6 +252,7 @@ void TweenLifecycle(benchmark::State& state)
     state.counters["tweeny_end_ns"] = tweenyEnd / tweens * 1e9;
     const double tweenyTotal = tweenyStart + tweenyEnd;
     state.counters["ratio"] = tweenyTotal > 0 ? (engineStart + engineEnd) / tweenyTotal : 0;
+    state.counters["engine_allocs"] = static_cast<double>(allocations) / tweens;
 }
 
 }

@@ -4,9 +4,11 @@
 #include "runtime/script/Errors.h"
 #include "runtime/script/ScriptWorld.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 namespace motion {
@@ -31,21 +33,25 @@ double numberArgument(std::span<const Value> args, size_t index)
     return index < args.size() ? args[index].toNumber() : NaN;
 }
 
-runtime::ObjectPtr makeReservedProps()
+// fmod(frame, 60) == 0, without the division for the whole frame counts
+// that the driver produces.
+bool everySixtiethFrame(double frame)
 {
-    static constexpr std::string_view names[] = {
-        "ease", "delay", "overwrite", "onComplete", "onCompleteParams", "useFrames", "runBackwards", "startAt",
-        "onUpdate", "onUpdateParams", "onStart", "onStartParams", "onInit", "onInitParams", "onReverseComplete",
-        "onReverseCompleteParams", "onRepeat", "onRepeatParams", "proxiedEase", "easeParams", "yoyo",
-        "onCompleteListener", "onUpdateListener", "onStartListener", "onReverseCompleteListener",
-        "onRepeatListener", "orientToBezier", "timeScale", "immediateRender", "repeat", "repeatDelay", "timeline",
-        "data", "paused", "reversed",
-    };
-    auto reserved = std::make_shared<runtime::Object>();
-    for (auto name : names)
-        reserved->setProperty(name, Value(int32_t { 1 }));
-    return reserved;
+    if (frame == std::trunc(frame) && std::abs(frame) < 0x1p53)
+        return static_cast<int64_t>(frame) % 60 == 0;
+    return std::fmod(frame, 60) == 0;
 }
+
+// The names of settings that are not properties to tween, sorted.
+constexpr std::string_view reservedNames[] = {
+    "data", "delay", "ease", "easeParams", "immediateRender", "onComplete", "onCompleteListener",
+    "onCompleteParams", "onInit", "onInitParams", "onRepeat", "onRepeatListener", "onRepeatParams",
+    "onReverseComplete", "onReverseCompleteListener", "onReverseCompleteParams", "onStart", "onStartListener",
+    "onStartParams", "onUpdate", "onUpdateListener", "onUpdateParams", "orientToBezier", "overwrite", "paused",
+    "proxiedEase", "repeat", "repeatDelay", "reversed", "runBackwards", "startAt", "timeScale", "timeline",
+    "useFrames", "yoyo",
+};
+static_assert(std::is_sorted(std::begin(reservedNames), std::end(reservedNames)));
 
 }
 
@@ -64,7 +70,6 @@ runtime::FunctionPtr& Tween::defaultEase = forever(runtime::closure([](const Val
 }));
 std::shared_ptr<runtime::Dictionary>& Tween::masterList = forever(std::make_shared<runtime::Dictionary>());
 std::shared_ptr<runtime::Shape>& Tween::_shape = forever(std::make_shared<runtime::Shape>());
-runtime::ObjectPtr& Tween::_reservedProps = forever(makeReservedProps());
 runtime::FunctionPtr& Tween::onPluginEvent = forever<runtime::FunctionPtr>(nullptr);
 runtime::ObjectPtr& Tween::overwriteManager = forever<runtime::ObjectPtr>(nullptr);
 core::TimelinePtr& Tween::rootTimeline = forever<core::TimelinePtr>(nullptr);
@@ -77,6 +82,11 @@ namespace {
 // is that very Function computes easeOut in place: the result is the same,
 // without the trip through the Function's argument list.
 const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
+}
+
+bool Tween::isReserved(std::string_view name)
+{
+    return std::binary_search(std::begin(reservedNames), std::end(reservedNames), name);
 }
 
 void Tween::initClass()
@@ -125,7 +135,7 @@ void Tween::updateAll(const runtime::EventPtr&)
     rootFrame += 1;
     rootFramesTimeline->renderTime((rootFrame - rootFramesTimeline->cachedStartTime) * rootFramesTimeline->cachedTimeScale,
                                    false, false);
-    if (std::fmod(rootFrame, 60) == 0)
+    if (everySixtiethFrame(rootFrame))
         prune();
 }
 
@@ -156,7 +166,7 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
     this->target = target;
     // A tween of a tween: timeScale is then the target's property to tween,
     // not this tween's own time scale.
-    if (target.as<core::TweenBase>() && setting("timeScale").toBoolean())
+    if (setting("timeScale").toBoolean() && target.as<core::TweenBase>())
         cachedTimeScale = 1;
     propTweenLookup = std::make_shared<runtime::Object>();
     _ease = defaultEase;
@@ -367,15 +377,14 @@ void Tween::init()
 
     holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
-    propTweenLookup = std::make_shared<runtime::Object>();
+    freshPropTweenLookup();
     // The settings as they stand now (onInit may have replaced them), held
     // for the walk: a plug-in's onInitTween may replace them again.
     const runtime::ObjectPtr settingsObject = vars;
     runtime::Object& settings = runtime::checked(settingsObject);
     bool hasPriority = false;
-    bool targetIsTween = static_cast<bool>(target.as<core::TweenBase>());
     for (const std::string& p : settings.propertyNames()) {
-        if (_reservedProps->hasProperty(p) && !(p == "timeScale" && targetIsTween))
+        if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
         if (runtime::checked(plugins).hasProperty(p)) {
             // A plug-in class is a Function that makes a new instance.
@@ -538,6 +547,15 @@ bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
     return false;
 }
 
+void Tween::freshPropTweenLookup()
+{
+    // An empty lookup that nothing else has seen is as good as a new one.
+    if (propTweenLookup && propTweenLookup.use_count() == 1 && typeid(*propTweenLookup) == typeid(runtime::Object)
+        && propTweenLookup->dynamicPropertyCount() == 0)
+        return;
+    propTweenLookup = std::make_shared<runtime::Object>();
+}
+
 void Tween::holdDuringWrites(core::PropertyTweenPtr nodes)
 {
     if (_writePasses > 0 && nodes)
@@ -557,7 +575,7 @@ void Tween::invalidate()
     cachedPT1 = nullptr;
     _overwrittenProps = nullptr;
     _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;
-    propTweenLookup = std::make_shared<runtime::Object>();
+    freshPropTweenLookup();
 }
 
 }

@@ -90,7 +90,9 @@ protected:
     bool _hasPlugins = false;
     bool _notifyPluginsOfEnabled = false;
 
-    static runtime::ObjectPtr& _reservedProps;
+    // Whether a setting of this name configures the tween rather than
+    // naming a property to tween.
+    static bool isReserved(std::string_view name);
 
     // Builds the property list at the first render that changes the time.
     virtual void init();
@@ -114,6 +116,8 @@ private:
     // write pass under way, if any: the pass walks the list without holding
     // its nodes.
     void holdDuringWrites(core::PropertyTweenPtr nodes);
+    // Gives propTweenLookup a new empty object.
+    void freshPropTweenLookup();
     // Calls onPluginEvent with the event's name and this tween.
     runtime::Value pluginEvent(const char* type);
     static void prune();
