@@ -201,6 +201,10 @@ void TweenLifecycle(benchmark::State& state)
     };
 
     const double overhead = timerOverhead();
+    // The engine starts its clocks with its first tween: start it first.
+    motion::Tween::delayedCall(0, runtime::closure([] { }));
+    engineFrame();
+
     double engineStart = 0, engineEnd = 0, tweenyStart = 0, tweenyEnd = 0;
     uint64_t allocations = 0;
     for (auto _ : state) {
