@@ -202,9 +202,30 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
         renderTime(0, false, true);
 }
 
+TweenPtr Tween::make(const Value& target, double duration, runtime::ObjectPtr vars)
+{
+    // Room for the tween and for its first property node, each with its
+    // shared reference's counts.
+    constexpr size_t room = sizeof(Tween) + sizeof(core::PropertyTween) + 128;
+    auto* block = core::TweenBlock::create(room);
+    auto tween = std::allocate_shared<Tween>(core::TweenBlock::Allocator<Tween>(block));
+    tween->_block = block;
+    tween->construct(target, duration, std::move(vars));
+    return tween;
+}
+
+template<typename... Args>
+core::PropertyTweenPtr Tween::makeNode(Args&&... args)
+{
+    if (_block)
+        return std::allocate_shared<core::PropertyTween>(core::TweenBlock::Allocator<core::PropertyTween>(_block),
+                                                         std::forward<Args>(args)...);
+    return std::make_shared<core::PropertyTween>(std::forward<Args>(args)...);
+}
+
 TweenPtr Tween::to(const Value& target, double duration, runtime::ObjectPtr vars)
 {
-    return runtime::make<Tween>(target, duration, std::move(vars));
+    return make(target, duration, std::move(vars));
 }
 
 TweenPtr Tween::from(const Value& target, double duration, runtime::ObjectPtr vars)
@@ -214,7 +235,7 @@ TweenPtr Tween::from(const Value& target, double duration, runtime::ObjectPtr va
     runtime::checked(vars).setProperty("runBackwards", Value(true));
     if (!vars->hasProperty("immediateRender"))
         vars->setProperty("immediateRender", Value(true));
-    return runtime::make<Tween>(target, duration, std::move(vars));
+    return make(target, duration, std::move(vars));
 }
 
 TweenPtr Tween::delayedCall(double delay, const runtime::FunctionPtr& onComplete,
@@ -393,7 +414,7 @@ void Tween::init()
             if (invoke(onInitTween, Value(plugin), { target, settings.getProperty(p), Value(self<Tween>()) }).toBoolean()) {
                 auto& overwriteProps = runtime::checked(plugin->getProperty("overwriteProps").as<runtime::Array>());
                 std::string name = overwriteProps.length() == 1 ? overwriteProps.get(0).toString() : "_MULTIPLE_";
-                cachedPT1 = std::make_shared<core::PropertyTween>(plugin, "changeFactor", 0, 1, name, true, cachedPT1);
+                cachedPT1 = makeNode(plugin, "changeFactor", 0, 1, name, true, cachedPT1);
                 if (name == "_MULTIPLE_") {
                     for (uint32_t i = overwriteProps.length(); i-- > 0;)
                         propTweenLookup->setProperty(overwriteProps.get(i).toString(), Value(cachedPT1));
@@ -416,7 +437,7 @@ void Tween::init()
         // A number is an end value; any other value (a String holding
         // digits, say) is a change relative to the start.
         double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
-        cachedPT1 = std::make_shared<core::PropertyTween>(target.asObject(), p, start, change, p, false, cachedPT1);
+        cachedPT1 = makeNode(target.asObject(), p, start, change, p, false, cachedPT1);
         propTweenLookup->setProperty(p, Value(cachedPT1));
     }
 

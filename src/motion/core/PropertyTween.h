@@ -34,18 +34,20 @@ public:
             target->setProperty(property, value);
     }
 
+    // What a frame's write reads comes first, on as few cache lines as
+    // can be.
     runtime::ObjectPtr target;
-    std::string property;
-    double start;
-    double change;
-    std::string name;
-    int priority = 0;
-    bool isPlugin;
-    std::shared_ptr<PropertyTween> nextNode;
-    // The list owns its nodes through nextNode; the way back does not own.
-    PropertyTween* prevNode = nullptr;
     // The target's declared row for the property, or null.
     const runtime::PropertyTable::Property* setter = nullptr;
+    double start;
+    double change;
+    bool isPlugin;
+    std::shared_ptr<PropertyTween> nextNode;
+    std::string property;
+    std::string name;
+    int priority = 0;
+    // The list owns its nodes through nextNode; the way back does not own.
+    PropertyTween* prevNode = nullptr;
 };
 
 using PropertyTweenPtr = std::shared_ptr<PropertyTween>;
