@@ -4,9 +4,11 @@
 #include "runtime/script/Errors.h"
 #include "runtime/script/ScriptWorld.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 namespace motion {
@@ -31,21 +33,25 @@ double numberArgument(std::span<const Value> args, size_t index)
     return index < args.size() ? args[index].toNumber() : NaN;
 }
 
-runtime::ObjectPtr makeReservedProps()
+// fmod(frame, 60) == 0, without the division for the whole frame counts
+// that the driver produces.
+bool everySixtiethFrame(double frame)
 {
-    static constexpr std::string_view names[] = {
-        "ease", "delay", "overwrite", "onComplete", "onCompleteParams", "useFrames", "runBackwards", "startAt",
-        "onUpdate", "onUpdateParams", "onStart", "onStartParams", "onInit", "onInitParams", "onReverseComplete",
-        "onReverseCompleteParams", "onRepeat", "onRepeatParams", "proxiedEase", "easeParams", "yoyo",
-        "onCompleteListener", "onUpdateListener", "onStartListener", "onReverseCompleteListener",
-        "onRepeatListener", "orientToBezier", "timeScale", "immediateRender", "repeat", "repeatDelay", "timeline",
-        "data", "paused", "reversed",
-    };
-    auto reserved = std::make_shared<runtime::Object>();
-    for (auto name : names)
-        reserved->setProperty(name, Value(int32_t { 1 }));
-    return reserved;
+    if (frame == std::trunc(frame) && std::abs(frame) < 0x1p53)
+        return static_cast<int64_t>(frame) % 60 == 0;
+    return std::fmod(frame, 60) == 0;
 }
+
+// The names of settings that are not properties to tween, sorted.
+constexpr std::string_view reservedNames[] = {
+    "data", "delay", "ease", "easeParams", "immediateRender", "onComplete", "onCompleteListener",
+    "onCompleteParams", "onInit", "onInitParams", "onRepeat", "onRepeatListener", "onRepeatParams",
+    "onReverseComplete", "onReverseCompleteListener", "onReverseCompleteParams", "onStart", "onStartListener",
+    "onStartParams", "onUpdate", "onUpdateListener", "onUpdateParams", "orientToBezier", "overwrite", "paused",
+    "proxiedEase", "repeat", "repeatDelay", "reversed", "runBackwards", "startAt", "timeScale", "timeline",
+    "useFrames", "yoyo",
+};
+static_assert(std::is_sorted(std::begin(reservedNames), std::end(reservedNames)));
 
 }
 
@@ -64,7 +70,6 @@ runtime::FunctionPtr& Tween::defaultEase = forever(runtime::closure([](const Val
 }));
 std::shared_ptr<runtime::Dictionary>& Tween::masterList = forever(std::make_shared<runtime::Dictionary>());
 std::shared_ptr<runtime::Shape>& Tween::_shape = forever(std::make_shared<runtime::Shape>());
-runtime::ObjectPtr& Tween::_reservedProps = forever(makeReservedProps());
 runtime::FunctionPtr& Tween::onPluginEvent = forever<runtime::FunctionPtr>(nullptr);
 runtime::ObjectPtr& Tween::overwriteManager = forever<runtime::ObjectPtr>(nullptr);
 core::TimelinePtr& Tween::rootTimeline = forever<core::TimelinePtr>(nullptr);
@@ -77,6 +82,11 @@ namespace {
 // is that very Function computes easeOut in place: the result is the same,
 // without the trip through the Function's argument list.
 const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
+}
+
+bool Tween::isReserved(std::string_view name)
+{
+    return std::binary_search(std::begin(reservedNames), std::end(reservedNames), name);
 }
 
 void Tween::initClass()
@@ -125,7 +135,7 @@ void Tween::updateAll(const runtime::EventPtr&)
     rootFrame += 1;
     rootFramesTimeline->renderTime((rootFrame - rootFramesTimeline->cachedStartTime) * rootFramesTimeline->cachedTimeScale,
                                    false, false);
-    if (std::fmod(rootFrame, 60) == 0)
+    if (everySixtiethFrame(rootFrame))
         prune();
 }
 
@@ -156,7 +166,7 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
     this->target = target;
     // A tween of a tween: timeScale is then the target's property to tween,
     // not this tween's own time scale.
-    if (target.as<core::TweenBase>() && setting("timeScale").toBoolean())
+    if (setting("timeScale").toBoolean() && target.as<core::TweenBase>())
         cachedTimeScale = 1;
     propTweenLookup = std::make_shared<runtime::Object>();
     _ease = defaultEase;
@@ -192,9 +202,30 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
         renderTime(0, false, true);
 }
 
+TweenPtr Tween::make(const Value& target, double duration, runtime::ObjectPtr vars)
+{
+    // Room for the tween and for its first property node, each with its
+    // shared reference's counts.
+    constexpr size_t room = sizeof(Tween) + sizeof(core::PropertyTween) + 128;
+    auto* block = core::TweenBlock::create(room);
+    auto tween = std::allocate_shared<Tween>(core::TweenBlock::Allocator<Tween>(block));
+    tween->_block = block;
+    tween->construct(target, duration, std::move(vars));
+    return tween;
+}
+
+template<typename... Args>
+core::PropertyTweenPtr Tween::makeNode(Args&&... args)
+{
+    if (_block)
+        return std::allocate_shared<core::PropertyTween>(core::TweenBlock::Allocator<core::PropertyTween>(_block),
+                                                         std::forward<Args>(args)...);
+    return std::make_shared<core::PropertyTween>(std::forward<Args>(args)...);
+}
+
 TweenPtr Tween::to(const Value& target, double duration, runtime::ObjectPtr vars)
 {
-    return runtime::make<Tween>(target, duration, std::move(vars));
+    return make(target, duration, std::move(vars));
 }
 
 TweenPtr Tween::from(const Value& target, double duration, runtime::ObjectPtr vars)
@@ -204,7 +235,7 @@ TweenPtr Tween::from(const Value& target, double duration, runtime::ObjectPtr va
     runtime::checked(vars).setProperty("runBackwards", Value(true));
     if (!vars->hasProperty("immediateRender"))
         vars->setProperty("immediateRender", Value(true));
-    return runtime::make<Tween>(target, duration, std::move(vars));
+    return make(target, duration, std::move(vars));
 }
 
 TweenPtr Tween::delayedCall(double delay, const runtime::FunctionPtr& onComplete,
@@ -309,10 +340,33 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
     // A write can run script code (a tween of a tween's accessor renders
     // that tween, whose callbacks may invalidate this one or kill some of
-    // its properties): the node being written is held until its successor
-    // has been read.
-    for (core::PropertyTweenPtr node = cachedPT1; node; node = node->nextNode)
-        node->target->setProperty(node->property, Value(node->start + ratio * node->change));
+    // its properties). The pass holds no node: whatever leaves the list
+    // during the pass is held until it ends, so the node being written
+    // stays alive until its successor has been read.
+    {
+        struct WritePass {
+            Tween& tween;
+            explicit WritePass(Tween& t) : tween(t) { ++tween._writePasses; }
+            ~WritePass()
+            {
+                if (--tween._writePasses == 0 && !tween._leftDuringWrites.empty())
+                    tween._leftDuringWrites.clear();
+            }
+        } pass(*this);
+        for (core::PropertyTween* node = cachedPT1.get(); node;) {
+            if (!node->isPlugin) {
+                node->write(ratio);
+                node = node->nextNode.get();
+                continue;
+            }
+            // A plug-in's code may rearrange the list itself.
+            auto held = node->self<core::PropertyTween>();
+            node->write(ratio);
+            node = node->nextNode.get();
+            if (held.use_count() == 1)
+                holdDuringWrites(std::move(held));
+        }
+    }
 
     if (_hasUpdate && !suppressEvents)
         callSetting("onUpdate", "onUpdateParams");
@@ -342,16 +396,16 @@ void Tween::init()
         _ease = _easeProxy;
     }
 
+    holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
-    propTweenLookup = std::make_shared<runtime::Object>();
+    freshPropTweenLookup();
     // The settings as they stand now (onInit may have replaced them), held
     // for the walk: a plug-in's onInitTween may replace them again.
     const runtime::ObjectPtr settingsObject = vars;
     runtime::Object& settings = runtime::checked(settingsObject);
     bool hasPriority = false;
-    bool targetIsTween = static_cast<bool>(target.as<core::TweenBase>());
     for (const std::string& p : settings.propertyNames()) {
-        if (_reservedProps->hasProperty(p) && !(p == "timeScale" && targetIsTween))
+        if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
         if (runtime::checked(plugins).hasProperty(p)) {
             // A plug-in class is a Function that makes a new instance.
@@ -360,7 +414,7 @@ void Tween::init()
             if (invoke(onInitTween, Value(plugin), { target, settings.getProperty(p), Value(self<Tween>()) }).toBoolean()) {
                 auto& overwriteProps = runtime::checked(plugin->getProperty("overwriteProps").as<runtime::Array>());
                 std::string name = overwriteProps.length() == 1 ? overwriteProps.get(0).toString() : "_MULTIPLE_";
-                cachedPT1 = std::make_shared<core::PropertyTween>(plugin, "changeFactor", 0, 1, name, true, cachedPT1);
+                cachedPT1 = makeNode(plugin, "changeFactor", 0, 1, name, true, cachedPT1);
                 if (name == "_MULTIPLE_") {
                     for (uint32_t i = overwriteProps.length(); i-- > 0;)
                         propTweenLookup->setProperty(overwriteProps.get(i).toString(), Value(cachedPT1));
@@ -383,7 +437,7 @@ void Tween::init()
         // A number is an end value; any other value (a String holding
         // digits, say) is a change relative to the start.
         double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
-        cachedPT1 = std::make_shared<core::PropertyTween>(target.asObject(), p, start, change, p, false, cachedPT1);
+        cachedPT1 = makeNode(target.asObject(), p, start, change, p, false, cachedPT1);
         propTweenLookup->setProperty(p, Value(cachedPT1));
     }
 
@@ -474,6 +528,7 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
                 for (core::PropertyTween* member = cachedPT1.get(); member && !linked; member = member->nextNode.get())
                     linked = member == node.get();
                 if (linked) {
+                    holdDuringWrites(node);
                     if (node->nextNode)
                         node->nextNode->prevNode = node->prevNode;
                     if (node->prevNode)
@@ -513,6 +568,21 @@ bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
     return false;
 }
 
+void Tween::freshPropTweenLookup()
+{
+    // An empty lookup that nothing else has seen is as good as a new one.
+    if (propTweenLookup && propTweenLookup.use_count() == 1 && typeid(*propTweenLookup) == typeid(runtime::Object)
+        && propTweenLookup->dynamicPropertyCount() == 0)
+        return;
+    propTweenLookup = std::make_shared<runtime::Object>();
+}
+
+void Tween::holdDuringWrites(core::PropertyTweenPtr nodes)
+{
+    if (_writePasses > 0 && nodes)
+        _leftDuringWrites.push_back(std::move(nodes));
+}
+
 Value Tween::pluginEvent(const char* type)
 {
     return invoke(Value(onPluginEvent), Value::null, { Value(type), Value(self<Tween>()) });
@@ -522,10 +592,11 @@ void Tween::invalidate()
 {
     if (_notifyPluginsOfEnabled && cachedPT1)
         pluginEvent("onDisable");
+    holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
     _overwrittenProps = nullptr;
     _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;
-    propTweenLookup = std::make_shared<runtime::Object>();
+    freshPropTweenLookup();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "motion/core/PropertyTween.h"
 #include "motion/core/Timeline.h"
+#include "motion/core/TweenBlock.h"
 #include "motion/core/TweenBase.h"
 #include "runtime/script/Array.h"
 #include "runtime/script/Dictionary.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace motion {
 
@@ -82,6 +84,13 @@ public:
     double ratio = 0;
     core::PropertyTweenPtr cachedPT1;
 
+private:
+    // Next to the list they guard, which a frame reads anyway.
+    int _writePasses = 0;
+    std::vector<core::PropertyTweenPtr> _leftDuringWrites;
+
+public:
+
 protected:
     runtime::FunctionPtr _ease;
     int _overwrite = 0;
@@ -89,7 +98,9 @@ protected:
     bool _hasPlugins = false;
     bool _notifyPluginsOfEnabled = false;
 
-    static runtime::ObjectPtr& _reservedProps;
+    // Whether a setting of this name configures the tween rather than
+    // naming a property to tween.
+    static bool isReserved(std::string_view name);
 
     // Builds the property list at the first render that changes the time.
     virtual void init();
@@ -105,8 +116,22 @@ private:
     // easeProxy as a Function value, holding this tween weakly.
     runtime::Value easeProxyFunction(std::span<const runtime::Value> args);
     runtime::FunctionPtr _easeProxy;
+    // The block this tween was made in, if any; it outlives the tween's
+    // use of it.
+    core::TweenBlock* _block = nullptr;
 
     double ease(double time, double duration);
+    // Keeps the property list (or one node of it) alive to the end of the
+    // write pass under way, if any: the pass walks the list without holding
+    // its nodes.
+    void holdDuringWrites(core::PropertyTweenPtr nodes);
+    // A tween made in a block with room for its first property node.
+    static TweenPtr make(const runtime::Value& target, double duration, runtime::ObjectPtr vars);
+    // A property node, in this tween's block when it has room left.
+    template<typename... Args>
+    core::PropertyTweenPtr makeNode(Args&&... args);
+    // Gives propTweenLookup a new empty object.
+    void freshPropTweenLookup();
     // Calls onPluginEvent with the event's name and this tween.
     runtime::Value pluginEvent(const char* type);
     static void prune();

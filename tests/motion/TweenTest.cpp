@@ -802,3 +802,35 @@ TEST_F(TweenTest, FrameDriverCountsFramesOnTheFrameTimeline)
     EXPECT_EQ(Tween::rootFramesTimeline->rawTime(), 5);
     EXPECT_DOUBLE_EQ(target->x(), 10 * 0.75);
 }
+
+TEST_F(TweenTest, PropertyNodesAndTheirTweenMayOutliveEachOther)
+{
+    // A tween and its first node share their memory; either may go first.
+    auto target = makeTarget(0);
+    std::weak_ptr<Tween> gone;
+    core::PropertyTweenPtr kept;
+    {
+        auto tween = Tween::to(target, 1, settings({ { "x", 10 }, { "y", 20 } }));
+        player.frames();
+        kept = tween->cachedPT1;
+        gone = tween;
+        Tween::killTweensOf(target);
+    }
+    EXPECT_TRUE(gone.expired());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->property, "y");
+    EXPECT_EQ(kept->nextNode->property, "x");
+    EXPECT_EQ(kept->target, target);
+    kept->write(1);
+    EXPECT_EQ(target->y(), 20);
+    kept.reset();
+
+    auto tween = Tween::to(target, 1, settings({ { "x", 10 }, { "y", 20 } }));
+    player.frames();
+    tween->killVars(settings({ { "x", true }, { "y", true } }));
+    EXPECT_FALSE(tween->cachedPT1);
+    tween->invalidate();
+    tween->vars->setProperty("x", Value(30));
+    player.framesThrough(2000);
+    EXPECT_EQ(target->x(), 30);
+}

@@ -5,12 +5,13 @@ namespace motion::core {
 PropertyTween::PropertyTween(runtime::ObjectPtr target, std::string property, double start, double change,
                              std::string name, bool isPlugin, std::shared_ptr<PropertyTween> nextNode, int priority)
     : target(std::move(target))
-    , property(std::move(property))
     , start(start)
     , change(change)
-    , name(std::move(name))
     , isPlugin(isPlugin)
+    , property(std::move(property))
+    , name(std::move(name))
 {
+    setter = this->target ? this->target->declaredSetter(this->property) : nullptr;
     if (nextNode) {
         nextNode->prevNode = this;
         this->nextNode = std::move(nextNode);

@@ -12,6 +12,11 @@ namespace motion::core {
 // list is built by putting each new node in front of the current first
 // node; the tween keeps the first node and owns the rest through the
 // forward links.
+//
+// The node resolves its property when it is made: a property the target's
+// class declares is then written through its row, without a lookup by
+// name; any other (a dynamic property of a plain object) is written by
+// name.
 class PropertyTween final : public runtime::Object {
 public:
     PropertyTween(runtime::ObjectPtr target, std::string property, double start, double change, std::string name,
@@ -19,14 +24,28 @@ public:
 
     std::string className() const override { return "motion.core::PropertyTween"; }
 
+    // Writes the value of the property at this ratio of the change.
+    void write(double ratio)
+    {
+        runtime::Value value(start + ratio * change);
+        if (setter)
+            setter->set(*target, value);
+        else
+            target->setProperty(property, value);
+    }
+
+    // What a frame's write reads comes first, on as few cache lines as
+    // can be.
     runtime::ObjectPtr target;
-    std::string property;
+    // The target's declared row for the property, or null.
+    const runtime::PropertyTable::Property* setter = nullptr;
     double start;
     double change;
-    std::string name;
-    int priority = 0;
     bool isPlugin;
     std::shared_ptr<PropertyTween> nextNode;
+    std::string property;
+    std::string name;
+    int priority = 0;
     // The list owns its nodes through nextNode; the way back does not own.
     PropertyTween* prevNode = nullptr;
 };

@@ -60,6 +60,8 @@ void Timeline::remove(TweenBasePtr tween, bool skipDisable)
     else if (_firstChild == tween)
         _firstChild = child.nextNode;
     child.cachedOrphan = true;
+    if (m_walks > 0)
+        m_leftDuringWalk.push_back(std::move(tween));
 }
 
 void Timeline::renderTime(double time, bool suppressEvents, bool)
@@ -68,9 +70,19 @@ void Timeline::renderTime(double time, bool suppressEvents, bool)
     // The successor is read before a child renders: the child may leave the
     // list during its render (completing on a timeline that removes its
     // finished children), and its callbacks may append or disable others.
-    TweenBasePtr node = _firstChild;
+    // Whatever leaves the list meanwhile is held until the walk ends.
+    struct Walk {
+        Timeline& timeline;
+        explicit Walk(Timeline& t) : timeline(t) { ++timeline.m_walks; }
+        ~Walk()
+        {
+            if (--timeline.m_walks == 0 && !timeline.m_leftDuringWalk.empty())
+                timeline.m_leftDuringWalk.clear();
+        }
+    } walk(*this);
+    TweenBase* node = _firstChild.get();
     while (node) {
-        TweenBasePtr next = node->nextNode;
+        TweenBase* next = node->nextNode.get();
         TweenBase& child = *node;
         if (child.active || (child.cachedStartTime <= time && !child.cachedPaused && !child.gc)) {
             double elapsed = (time - child.cachedStartTime) * child.cachedTimeScale;
@@ -81,7 +93,7 @@ void Timeline::renderTime(double time, bool suppressEvents, bool)
                 child.renderTime(total - elapsed, suppressEvents, false);
             }
         }
-        node = std::move(next);
+        node = next;
     }
 }
 
@@ -92,6 +104,8 @@ void Timeline::releaseChildren()
     while (node) {
         TweenBasePtr next = std::move(node->nextNode);
         node->prevNode = nullptr;
+        if (m_walks > 0)
+            m_leftDuringWalk.push_back(node);
         if (auto child = std::dynamic_pointer_cast<Timeline>(node))
             child->releaseChildren();
         node = std::move(next);

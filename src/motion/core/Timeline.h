@@ -2,6 +2,8 @@
 
 #include "motion/core/TweenBase.h"
 
+#include <vector>
+
 namespace motion::core {
 
 // A TweenBase that holds other tweens in a doubly linked child list, in the
@@ -37,6 +39,14 @@ protected:
     TweenBasePtr _firstChild;
     // The tail; owned through the chain from _firstChild.
     TweenBase* _lastChild = nullptr;
+
+private:
+    // A walk over the children holds none of them: the children that leave
+    // the list while a walk is under way are held here until the last walk
+    // ends, so that neither the child being rendered nor the successor
+    // already read can go away under it.
+    std::vector<TweenBasePtr> m_leftDuringWalk;
+    int m_walks = 0;
 
 public:
     bool autoRemoveChildren = false;

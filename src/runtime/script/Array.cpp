@@ -176,6 +176,14 @@ void Array::setProperty(std::string_view name, const Value& value)
     Object::setProperty(name, value);
 }
 
+const PropertyTable::Property* Array::declaredSetter(std::string_view name) const
+{
+    size_t index;
+    if (parseIndex(name, index) || name == "length")
+        return nullptr;
+    return Object::declaredSetter(name);
+}
+
 bool Array::hasProperty(std::string_view name) const
 {
     size_t index;

@@ -75,6 +75,7 @@ public:
     Value getProperty(std::string_view name) const override;
     void setProperty(std::string_view name, const Value& value) override;
     bool hasProperty(std::string_view name) const override;
+    const PropertyTable::Property* declaredSetter(std::string_view name) const override;
 
 private:
     std::vector<Value>& mutableElements();

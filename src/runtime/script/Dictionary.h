@@ -39,6 +39,8 @@ public:
     void setProperty(std::string_view name, const Value& value) override;
     bool hasProperty(std::string_view name) const override;
     bool deleteProperty(std::string_view name) override;
+    // None: every name is an entry.
+    const PropertyTable::Property* declaredSetter(std::string_view) const override { return nullptr; }
 
 private:
     struct KeyHash {

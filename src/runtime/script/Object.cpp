@@ -40,7 +40,7 @@ Value Object::getProperty(std::string_view name) const
 
 void Object::setProperty(std::string_view name, const Value& value)
 {
-    if (const PropertyTable::Property* declared = properties().find(name); declared && declared->set) {
+    if (const PropertyTable::Property* declared = properties().find(name); declared && declared->writable()) {
         declared->set(*this, value);
         return;
     }
@@ -56,6 +56,12 @@ void Object::setProperty(std::string_view name, const Value& value)
 bool Object::hasProperty(std::string_view name) const
 {
     return properties().find(name) != nullptr || findDynamic(name) != nullptr;
+}
+
+const PropertyTable::Property* Object::declaredSetter(std::string_view name) const
+{
+    const PropertyTable::Property* declared = properties().find(name);
+    return declared && declared->writable() ? declared : nullptr;
 }
 
 bool Object::deleteProperty(std::string_view name)

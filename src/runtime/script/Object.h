@@ -43,6 +43,11 @@ public:
     virtual bool hasProperty(std::string_view name) const;
     // Deletes a dynamic property; false when there was none.
     virtual bool deleteProperty(std::string_view name);
+    // The declared row through which setProperty writes the name on this
+    // object, or null when it writes something else (a dynamic property,
+    // or a name the class handles itself). Code that writes one name many
+    // times resolves it here once and then writes through the row.
+    virtual const PropertyTable::Property* declaredSetter(std::string_view name) const;
 
     // The dynamic properties' names, in insertion order.
     std::vector<std::string> propertyNames() const;

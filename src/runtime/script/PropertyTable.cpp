@@ -5,20 +5,25 @@
 
 namespace runtime {
 
-void PropertyTable::add(Property property)
+void PropertyTable::buildIndex()
 {
-    [[maybe_unused]] bool fresh = m_index.emplace(property.name, m_own.size()).second;
-    assert(fresh && "a class declares each property once");
-    m_own.push_back(std::move(property));
+    for (const Property& property : m_own) {
+        [[maybe_unused]] bool fresh = m_index.emplace(property.name, &property).second;
+        assert(fresh && "a class declares each property once");
+    }
+    if (m_base) {
+        for (const auto& [name, property] : m_base->m_index)
+            m_index.emplace(name, property);
+    }
 }
 
 const PropertyTable::Property* PropertyTable::find(std::string_view name) const
 {
-    for (const PropertyTable* table = this; table; table = table->m_base) {
-        if (auto found = table->m_index.find(name); found != table->m_index.end())
-            return &table->m_own[found->second];
-    }
-    return nullptr;
+    // Object's table and plain objects' lookups hash nothing.
+    if (m_index.empty())
+        return nullptr;
+    auto found = m_index.find(name);
+    return found != m_index.end() ? found->second : nullptr;
 }
 
 std::vector<std::string> PropertyTable::names() const

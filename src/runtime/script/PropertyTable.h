@@ -38,11 +38,39 @@ public:
         void (*set)(T&, const Value&) = nullptr;
     };
 
-    // A row with its class erased, as lookups use it.
-    struct Property {
+    // A row with its class erased, as lookups hand it out. It reads and
+    // writes the property of any object of the declaring class (or of a
+    // subclass) through the row's own functions, without a name lookup: a
+    // caller that writes one property over and over resolves its row once.
+    class Property {
+    public:
         std::string name;
-        std::function<Value(const Object&)> get;
-        std::function<void(Object&, const Value&)> set; // empty when read-only
+
+        Value get(const Object& object) const { return m_get(m_rowGet, object); }
+        // Only for a writable row.
+        void set(Object& object, const Value& value) const { m_set(m_rowSet, object, value); }
+        bool writable() const { return m_rowSet != nullptr; }
+
+    private:
+        friend class PropertyTable;
+        // The row's function, cast back to its own type by the thunk made
+        // for its class.
+        using Erased = void (*)();
+        template<typename T>
+        static Value getAs(Erased get, const Object& object)
+        {
+            return reinterpret_cast<Value (*)(const T&)>(get)(static_cast<const T&>(object));
+        }
+        template<typename T>
+        static void setAs(Erased set, Object& object, const Value& value)
+        {
+            reinterpret_cast<void (*)(T&, const Value&)>(set)(static_cast<T&>(object), value);
+        }
+
+        Erased m_rowGet = nullptr;
+        Erased m_rowSet = nullptr; // null when read-only
+        Value (*m_get)(Erased, const Object&) = nullptr;
+        void (*m_set)(Erased, Object&, const Value&) = nullptr;
     };
 
     // The table with no rows: Object's.
@@ -62,11 +90,15 @@ public:
         for (const Row<T>& row : rows) {
             Property property;
             property.name = std::string(row.name);
-            property.get = [get = row.get](const Object& object) { return get(static_cast<const T&>(object)); };
-            if (row.set)
-                property.set = [set = row.set](Object& object, const Value& value) { set(static_cast<T&>(object), value); };
-            table.add(std::move(property));
+            property.m_rowGet = reinterpret_cast<Property::Erased>(row.get);
+            property.m_get = &Property::getAs<T>;
+            if (row.set) {
+                property.m_rowSet = reinterpret_cast<Property::Erased>(row.set);
+                property.m_set = &Property::setAs<T>;
+            }
+            table.m_own.push_back(std::move(property));
         }
+        table.buildIndex();
         return table;
     }
 
@@ -77,7 +109,8 @@ public:
     std::vector<std::string> names() const;
 
 private:
-    void add(Property property);
+    // Indexes this class's rows, then every base name they do not repeat.
+    void buildIndex();
 
     struct Hash {
         using is_transparent = void;
@@ -86,7 +119,9 @@ private:
 
     const PropertyTable* m_base = nullptr;
     std::vector<Property> m_own;
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> m_index;
+    // Every name the class reaches, its bases' too, so that a lookup hashes
+    // the name once.
+    std::unordered_map<std::string, const Property*, Hash, std::equal_to<>> m_index;
 };
 
 }

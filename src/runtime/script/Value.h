@@ -37,9 +37,11 @@ public:
     Value(FunctionPtr f);
     // The casts keep these calls dependent on T, so that clang resolves them
     // where they are used, when Function is complete, not here.
+    // An object of a class below Object that is not a Function class holds
+    // no Function: telling the two apart needs no look at its dynamic type.
     template<typename T>
-        requires(std::is_base_of_v<Object, T> && !std::is_base_of_v<Function, T>)
-    Value(std::shared_ptr<T> o) : Value(std::static_pointer_cast<Object>(std::move(o))) { }
+        requires(std::is_base_of_v<Object, T> && !std::is_same_v<Object, T> && !std::is_base_of_v<Function, T>)
+    Value(std::shared_ptr<T> o) : Value(std::static_pointer_cast<Object>(std::move(o)), NotAFunction {}) { }
     template<typename T>
         requires(std::is_base_of_v<Function, T> && !std::is_same_v<Function, T>)
     Value(std::shared_ptr<T> f) : Value(std::static_pointer_cast<Function>(std::move(f))) { }
@@ -95,6 +97,15 @@ public:
     bool operator==(const Value& other) const { return strictEquals(other); }
 
 private:
+    struct NotAFunction {};
+    Value(ObjectPtr o, NotAFunction)
+    {
+        if (o)
+            m_data = std::move(o);
+        else
+            m_data = NullTag {};
+    }
+
     std::variant<std::monostate, NullTag, bool, int32_t, uint32_t, double, std::string, ObjectPtr, FunctionPtr> m_data;
 };
 

@@ -617,3 +617,49 @@ TEST_F(TimelineTest, NestedTimelineRendersItsChildrenInItsOwnTime)
     EXPECT_EQ(inner->rawTime(), 4);
     EXPECT_EQ(child->renders.back().time, 4);
 }
+
+TEST_F(TimelineTest, ChildrenThatLeaveAndLoseTheirLastOwnerMidWalkAreNotTouchedAgain)
+{
+    // The walk holds no child: one that leaves the list during it, with no
+    // other reference left, must stay valid until the walk has moved on.
+    // Cases: the rendering child removes itself, or its successor (already
+    // read), or releases the whole list.
+    struct Case {
+        const char* what;
+        std::function<void(Timeline&, TweenBase& self, TweenBase& next)> during;
+        std::vector<std::string> rendered;
+    };
+    const Case cases[] = {
+        { "itself", [](Timeline& t, TweenBase& self, TweenBase&) { t.remove(self.self<TweenBase>()); }, { "a", "b" } },
+        { "its successor", [](Timeline& t, TweenBase&, TweenBase& next) { t.remove(next.self<TweenBase>()); }, { "a" } },
+        { "every child", [](Timeline& t, TweenBase&, TweenBase&) { t.releaseChildren(); }, { "a", "b" } },
+    };
+    for (const Case& c : cases) {
+        struct Hook : RenderProbe {
+            std::function<void()> onRender;
+            void renderTime(double time, bool suppressEvents, bool force) override
+            {
+                RenderProbe::renderTime(time, suppressEvents, force);
+                if (auto hook = std::exchange(onRender, nullptr))
+                    hook();
+            }
+        };
+        auto timeline = runtime::make<Timeline>();
+        std::vector<std::string> journal;
+        auto vars = settings({ { "timeline", Value(timeline) } });
+        auto a = runtime::make<Hook>(10.0, vars);
+        auto b = runtime::make<Hook>(10.0, vars);
+        for (auto& [p, name] : { std::pair { a, "a" }, { b, "b" } }) {
+            p->journal = &journal;
+            p->name = name;
+        }
+        Hook& first = *a;
+        Hook& second = *b;
+        first.onRender = [&] { c.during(*timeline, first, second); };
+        // The list is the only owner left.
+        a.reset();
+        b.reset();
+        timeline->renderTime(1);
+        EXPECT_EQ(journal, c.rendered) << c.what;
+    }
+}

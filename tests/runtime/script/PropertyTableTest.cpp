@@ -8,6 +8,8 @@
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/StatusEvent.h"
+#include "runtime/script/Array.h"
+#include "runtime/script/Dictionary.h"
 #include "runtime/timeline/MovieClip.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +145,37 @@ TEST(PropertyTable, ASubclassAddsRowsAndFallsBackOnItsBases)
     EXPECT_EQ(names.front(), "score");
     EXPECT_NE(std::find(names.begin(), names.end(), "x"), names.end());
     EXPECT_FALSE(std::make_shared<MovieClip>()->hasProperty("score"));
+}
+
+TEST(PropertyTable, DeclaredSetterIsTheRowThatSetPropertyWritesThrough)
+{
+    struct Case {
+        const char* what;
+        ObjectPtr object;
+        std::string_view name;
+        bool declared;
+    };
+    auto array = Array::of({ Value(1) });
+    const Case cases[] = {
+        { "declared, writable", std::make_shared<Shape>(), "x", true },
+        { "a base's row in a subclass", std::make_shared<Scoreboard>(), "alpha", true },
+        { "the subclass's own row", std::make_shared<Scoreboard>(), "score", true },
+        { "read-only", std::make_shared<Shape>(), "parent", false },
+        { "dynamic", std::make_shared<Object>(), "x", false },
+        { "an Array's element", array, "0", false },
+        { "an Array's length", array, "length", false },
+        { "a Dictionary's entry", std::make_shared<Dictionary>(), "x", false },
+    };
+    for (const Case& c : cases) {
+        const PropertyTable::Property* setter = c.object->declaredSetter(c.name);
+        ASSERT_EQ(setter != nullptr, c.declared) << c.what;
+        if (!setter)
+            continue;
+        EXPECT_EQ(setter->name, c.name) << c.what;
+        // The row writes what setProperty would, and reads it back.
+        setter->set(*c.object, Value("1"));
+        EXPECT_EQ(c.object->getProperty(c.name).toNumber(), 1) << c.what;
+        EXPECT_EQ(setter->get(*c.object).toNumber(), 1) << c.what;
+        EXPECT_EQ(c.object->dynamicPropertyCount(), 0u) << c.what;
+    }
 }
