@@ -139,69 +139,108 @@ double millisecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The fastest of a few runs of a drawing, in milliseconds: the machine is
-// shared, and the fastest run is the one least disturbed.
-template<typename Draw>
-double fastestOf(int runs, cairo_surface_t* surface, Draw&& draw)
-{
-    double best = 0;
-    for (int i = 0; i < runs; ++i) {
+// A frame's drawing time and that of its floor, in milliseconds: the
+// fastest run of each.
+struct FrameTimes {
+    double live = 0;
+    double floor = 0;
+    int runs = 0;
+};
+
+// Times a frame drawn whole against its floor: the same frame's drawing
+// recorded once, then replayed onto a surface like the one it is drawn on.
+// The runs of the two alternate, so that a spell of load on the shared
+// machine slows both alike rather than one of them; more runs can be added
+// for a frame whose figures matter.
+class FrameTimer {
+public:
+    FrameTimer(const runtime::Stage& stage, const runtime::Renderer& renderer, cairo_t* live, cairo_t* replay)
+        : m_stage(stage)
+        , m_renderer(renderer)
+        , m_live(live)
+        , m_replay(replay)
+    {
+        cairo_rectangle_t extents { 0, 0, width, height };
+        m_recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+        cairo_t* record = cairo_create(m_recording);
+        renderer.render(stage, record, width, height);
+        cairo_destroy(record);
+    }
+    ~FrameTimer() { cairo_surface_destroy(m_recording); }
+    FrameTimer(const FrameTimer&) = delete;
+    FrameTimer& operator=(const FrameTimer&) = delete;
+
+    const FrameTimes& run(int runs)
+    {
+        for (int i = 0; i < runs; ++i) {
+            double live = timed(m_live, [&] { m_renderer.render(m_stage, m_live, width, height); });
+            double floor = timed(m_replay, [&] {
+                cairo_set_source_surface(m_replay, m_recording, 0, 0);
+                cairo_set_operator(m_replay, CAIRO_OPERATOR_SOURCE);
+                cairo_paint(m_replay);
+            });
+            bool first = m_times.runs++ == 0;
+            m_times.live = first ? live : std::min(m_times.live, live);
+            m_times.floor = first ? floor : std::min(m_times.floor, floor);
+        }
+        return m_times;
+    }
+
+private:
+    template<typename Draw>
+    static double timed(cairo_t* cr, Draw&& draw)
+    {
         auto start = std::chrono::steady_clock::now();
         draw();
-        cairo_surface_flush(surface);
-        double ms = millisecondsSince(start);
-        best = i == 0 ? ms : std::min(best, ms);
+        cairo_surface_flush(cairo_get_target(cr));
+        return millisecondsSince(start);
     }
-    return best;
-}
 
-// The frame's floor: its drawing recorded once, then replayed onto a
-// surface like the one it is drawn on.
-double floorOf(const runtime::Stage& stage, const runtime::Renderer& renderer, cairo_surface_t* target)
-{
-    cairo_rectangle_t extents { 0, 0, width, height };
-    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
-    cairo_t* record = cairo_create(recording);
-    renderer.render(stage, record, width, height);
-    cairo_destroy(record);
-    cairo_t* cr = cairo_create(target);
-    double ms = fastestOf(3, target, [&] {
-        cairo_set_source_surface(cr, recording, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-    });
-    cairo_destroy(cr);
-    cairo_surface_destroy(recording);
-    return ms;
-}
+    const runtime::Stage& m_stage;
+    const runtime::Renderer& m_renderer;
+    cairo_t* m_live;
+    cairo_t* m_replay;
+    cairo_surface_t* m_recording = nullptr;
+    FrameTimes m_times;
+};
 
 // Every frame of the game drawn whole (Renderer::render), against each
 // frame's floor. Counters: the slowest frame's time, its floor and their
 // ratio, the largest ratio of any frame that takes a millisecond or more,
-// and the mean time.
+// and the mean time. Each frame gets three runs of each; a frame that would
+// set one of the figures (the slowest yet, or well over its floor) gets
+// more, since on a shared machine a few runs can still all land in a busy
+// spell.
 void BM_WholeGameFullFrames(benchmark::State& state)
 {
+    constexpr int runs = 3;
+    constexpr int moreRuns = 12;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_t* replayed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
+    cairo_t* replay = cairo_create(replayed);
     double slowest = 0, slowestFloor = 0, slowestFrame = 0, worstRatio = 0, total = 0;
     uint64_t frames = 0;
     bool won = false;
     for (auto _ : state) {
         won = playWholeGame([&](const runtime::Stage& stage, runtime::Renderer& renderer, uint64_t frame) {
-            double ms = fastestOf(3, surface, [&] { renderer.render(stage, cr, width, height); });
-            double floor = floorOf(stage, renderer, replayed);
-            if (ms > slowest) {
-                slowest = ms;
-                slowestFloor = floor;
+            FrameTimer timer(stage, renderer, cr, replay);
+            FrameTimes times = timer.run(runs);
+            auto overFloor = [](const FrameTimes& t) { return t.floor > 0 ? t.live / t.floor : 0; };
+            if (times.live > slowest || (times.live >= 1 && overFloor(times) > std::max(worstRatio, 1.2)))
+                times = timer.run(moreRuns);
+            if (times.live > slowest) {
+                slowest = times.live;
+                slowestFloor = times.floor;
                 slowestFrame = static_cast<double>(frame);
             }
-            if (ms >= 1 && floor > 0)
-                worstRatio = std::max(worstRatio, ms / floor);
-            total += ms;
+            if (times.live >= 1)
+                worstRatio = std::max(worstRatio, overFloor(times));
+            total += times.live;
             ++frames;
         });
     }
+    cairo_destroy(replay);
     cairo_destroy(cr);
     cairo_surface_destroy(replayed);
     cairo_surface_destroy(surface);
