@@ -25,8 +25,8 @@ using namespace ios;
 
 namespace {
 
-// Rows of 40 points in one section, each titled with its number.
-class Rows : public UITableViewDataSource, public UITableViewDelegate {
+// NumberedRows of 40 points in one section, each titled with its number.
+class NumberedRows : public UITableViewDataSource, public UITableViewDelegate {
 public:
     int count = 12;
 
@@ -100,7 +100,7 @@ protected:
     std::shared_ptr<UIImageView> picture = std::make_shared<UIImageView>(CGRectMake(280, 10, 64, 64));
     std::shared_ptr<UIView> box = std::make_shared<UIView>(CGRectMake(20, 80, 150, 80));
     std::shared_ptr<UIView> inBox = std::make_shared<UIView>(CGRectMake(100, 40, 100, 60));
-    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<NumberedRows> rows = std::make_shared<NumberedRows>();
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRectMake(200, 90, 200, 150), UITableViewStyleGrouped);
     std::shared_ptr<UIActivityIndicatorView> spinner = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyleWhiteLarge);
     std::shared_ptr<UINavigationItem> item = std::make_shared<UINavigationItem>();
