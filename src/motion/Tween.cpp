@@ -281,10 +281,15 @@ double Tween::easeOut(double t, double, double, double d)
     return 1 - q * q;
 }
 
-double Tween::ease(double time, double duration)
+inline double Tween::ease(double time, double duration)
 {
-    if (_ease == classEaseOut)
+    if (_ease == classEaseOut) [[likely]]
         return easeOut(time, 0, 1, duration);
+    return callEase(time, duration);
+}
+
+double Tween::callEase(double time, double duration)
+{
     return callable(_ease).call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
 }
 

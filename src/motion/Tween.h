@@ -121,6 +121,8 @@ private:
     core::TweenBlock* _block = nullptr;
 
     double ease(double time, double duration);
+    // The ease through its Function's argument list.
+    double callEase(double time, double duration);
     // Keeps the property list (or one node of it) alive to the end of the
     // write pass under way, if any: the pass walks the list without holding
     // its nodes.
