@@ -84,6 +84,16 @@ namespace {
 const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
 }
 
+class Tween::Driver final : public runtime::Function {
+public:
+    Value call(const Value&, std::span<const Value>) override
+    {
+        updateAll();
+        return Value();
+    }
+    using Function::call;
+};
+
 bool Tween::isReserved(std::string_view name)
 {
     return std::binary_search(std::begin(reservedNames), std::end(reservedNames), name);
@@ -102,10 +112,7 @@ void Tween::initClass()
     rootFramesTimeline->autoRemoveChildren = true;
     // _shape is never on the display list; the player still sends it
     // ENTER_FRAME. The listener stays for the life of the process.
-    _shape->addEventListener(runtime::Event::ENTER_FRAME, runtime::closure([](const Value&, std::span<const Value>) -> Value {
-        updateAll();
-        return Value();
-    }), false, 0, true);
+    _shape->addEventListener(runtime::Event::ENTER_FRAME, std::make_shared<Driver>(), false, 0, true);
     if (!overwriteManager) {
         auto manager = std::make_shared<runtime::Object>();
         manager->setProperty("mode", Value(int32_t { 1 }));
@@ -354,8 +361,10 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
             explicit WritePass(Tween& t) : tween(t) { ++tween._writePasses; }
             ~WritePass()
             {
-                if (--tween._writePasses == 0 && !tween._leftDuringWrites.empty())
+                if (--tween._writePasses == 0 && tween._holdingDuringWrites) {
+                    tween._holdingDuringWrites = false;
                     tween._leftDuringWrites.clear();
+                }
             }
         } pass(*this);
         for (core::PropertyTween* node = cachedPT1.get(); node;) {
@@ -584,8 +593,10 @@ void Tween::freshPropTweenLookup()
 
 void Tween::holdDuringWrites(core::PropertyTweenPtr nodes)
 {
-    if (_writePasses > 0 && nodes)
+    if (_writePasses > 0 && nodes) {
         _leftDuringWrites.push_back(std::move(nodes));
+        _holdingDuringWrites = true;
+    }
 }
 
 Value Tween::pluginEvent(const char* type)
