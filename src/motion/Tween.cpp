@@ -302,6 +302,10 @@ double Tween::callEase(double time, double duration)
 
 void Tween::renderTime(double time, bool suppressEvents, bool force)
 {
+    // The first property node is read at the end; its fields are on their
+    // way while the time and the ease are worked out.
+    if (const core::PropertyTween* first = cachedPT1.get())
+        __builtin_prefetch(&first->start);
     double duration = cachedDuration;
     double prev = cachedTime;
     bool isComplete = false;
