@@ -84,6 +84,16 @@ namespace {
 const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
 }
 
+class Tween::Driver final : public runtime::Function {
+public:
+    Value call(const Value&, std::span<const Value>) override
+    {
+        updateAll();
+        return Value();
+    }
+    using Function::call;
+};
+
 bool Tween::isReserved(std::string_view name)
 {
     return std::binary_search(std::begin(reservedNames), std::end(reservedNames), name);
@@ -102,10 +112,7 @@ void Tween::initClass()
     rootFramesTimeline->autoRemoveChildren = true;
     // _shape is never on the display list; the player still sends it
     // ENTER_FRAME. The listener stays for the life of the process.
-    _shape->addEventListener(runtime::Event::ENTER_FRAME, runtime::closure([](const Value&, std::span<const Value>) -> Value {
-        updateAll();
-        return Value();
-    }), false, 0, true);
+    _shape->addEventListener(runtime::Event::ENTER_FRAME, std::make_shared<Driver>(), false, 0, true);
     if (!overwriteManager) {
         auto manager = std::make_shared<runtime::Object>();
         manager->setProperty("mode", Value(int32_t { 1 }));
@@ -281,15 +288,24 @@ double Tween::easeOut(double t, double, double, double d)
     return 1 - q * q;
 }
 
-double Tween::ease(double time, double duration)
+inline double Tween::ease(double time, double duration)
 {
-    if (_ease == classEaseOut)
+    if (_ease == classEaseOut) [[likely]]
         return easeOut(time, 0, 1, duration);
+    return callEase(time, duration);
+}
+
+double Tween::callEase(double time, double duration)
+{
     return callable(_ease).call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
 }
 
 void Tween::renderTime(double time, bool suppressEvents, bool force)
 {
+    // The first property node is read at the end; its fields are on their
+    // way while the time and the ease are worked out.
+    if (const core::PropertyTween* first = cachedPT1.get())
+        __builtin_prefetch(&first->start);
     double duration = cachedDuration;
     double prev = cachedTime;
     bool isComplete = false;
@@ -349,8 +365,10 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
             explicit WritePass(Tween& t) : tween(t) { ++tween._writePasses; }
             ~WritePass()
             {
-                if (--tween._writePasses == 0 && !tween._leftDuringWrites.empty())
+                if (--tween._writePasses == 0 && tween._holdingDuringWrites) {
+                    tween._holdingDuringWrites = false;
                     tween._leftDuringWrites.clear();
+                }
             }
         } pass(*this);
         for (core::PropertyTween* node = cachedPT1.get(); node;) {
@@ -579,8 +597,10 @@ void Tween::freshPropTweenLookup()
 
 void Tween::holdDuringWrites(core::PropertyTweenPtr nodes)
 {
-    if (_writePasses > 0 && nodes)
+    if (_writePasses > 0 && nodes) {
         _leftDuringWrites.push_back(std::move(nodes));
+        _holdingDuringWrites = true;
+    }
 }
 
 Value Tween::pluginEvent(const char* type)

@@ -78,21 +78,28 @@ public:
     // true when a plug-in with activeDisable was disabled.
     virtual bool killVars(runtime::ObjectPtr vars, bool permanent = true);
 
-    // Fields in their declaration order.
-    runtime::Value target;
-    runtime::ObjectPtr propTweenLookup;
+    // What a frame's step reads comes first, right after the base's part
+    // of it.
     double ratio = 0;
     core::PropertyTweenPtr cachedPT1;
 
-private:
-    // Next to the list they guard, which a frame reads anyway.
-    int _writePasses = 0;
-    std::vector<core::PropertyTweenPtr> _leftDuringWrites;
-
-public:
-
 protected:
     runtime::FunctionPtr _ease;
+
+private:
+    int _writePasses = 0;
+    // Whether _leftDuringWrites holds anything, so that a pass that held
+    // nothing ends without reading the list.
+    bool _holdingDuringWrites = false;
+
+public:
+    runtime::Value target;
+    runtime::ObjectPtr propTweenLookup;
+
+private:
+    std::vector<core::PropertyTweenPtr> _leftDuringWrites;
+
+protected:
     int _overwrite = 0;
     runtime::ObjectPtr _overwrittenProps;
     bool _hasPlugins = false;
@@ -112,6 +119,8 @@ protected:
 
 private:
     static std::shared_ptr<runtime::Shape>& _shape;
+    // The ENTER_FRAME listener: a Function that calls updateAll directly.
+    class Driver;
 
     // easeProxy as a Function value, holding this tween weakly.
     runtime::Value easeProxyFunction(std::span<const runtime::Value> args);
@@ -121,6 +130,8 @@ private:
     core::TweenBlock* _block = nullptr;
 
     double ease(double time, double duration);
+    // The ease through its Function's argument list.
+    double callEase(double time, double duration);
     // Keeps the property list (or one node of it) alive to the end of the
     // write pass under way, if any: the pass walks the list without holding
     // its nodes.

@@ -83,6 +83,15 @@ void Timeline::renderTime(double time, bool suppressEvents, bool)
     TweenBase* node = _firstChild.get();
     while (node) {
         TweenBase* next = node->nextNode.get();
+        if (next) {
+            // The successor's class and step fields (the base's, then its
+            // class's own, which follow them) are on their way while this
+            // child renders.
+            const char* stepFields = reinterpret_cast<const char*>(&next->nextNode);
+            __builtin_prefetch(next);
+            __builtin_prefetch(stepFields);
+            __builtin_prefetch(stepFields + 96);
+        }
         TweenBase& child = *node;
         if (child.active || (child.cachedStartTime <= time && !child.cachedPaused && !child.gc)) {
             double elapsed = (time - child.cachedStartTime) * child.cachedTimeScale;

@@ -73,37 +73,44 @@ public:
 protected:
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-    // Fields in their declaration order; a Number that the constructor does
-    // not set starts as NaN.
+    // A Number that the constructor does not set starts as NaN. What a
+    // frame's walk does not read comes first; what it reads comes last, as
+    // one run of memory that a tween's own step fields continue.
     double _delay = NaN;
-    bool _hasUpdate = false;
-    double _rawPrevTime = -1;
 
 public:
     // The settings object, read by name.
     runtime::ObjectPtr vars;
-    bool active = false;
-    bool gc = false;
-    bool initted = false;
     // Kept when the tween leaves the child list, so that it can come back.
     std::weak_ptr<Timeline> timeline;
+    double cachedPauseTime = NaN;
+    // The way back through the child list does not own (see nextNode).
+    TweenBase* prevNode = nullptr;
+    runtime::Value data;
+    double cachedTotalDuration = NaN;
+
+protected:
+    double _rawPrevTime = -1;
+
+public:
+    // The child list owns its members through nextNode. Both links keep
+    // their last values while the tween is out of the list.
+    std::shared_ptr<TweenBase> nextNode;
     double cachedStartTime = NaN;
+    double cachedTimeScale = NaN;
     double cachedTime = NaN;
     double cachedTotalTime = NaN;
     double cachedDuration = NaN;
-    double cachedTotalDuration = NaN;
-    double cachedTimeScale = NaN;
-    double cachedPauseTime = NaN;
-    bool cachedReversed = false;
-    // The child list owns its members through nextNode; the way back does
-    // not own. Both keep their last values while the tween is out of the
-    // list.
-    std::shared_ptr<TweenBase> nextNode;
-    TweenBase* prevNode = nullptr;
-    bool cachedOrphan = false;
-    bool cacheIsDirty = false;
+    bool active = false;
+    bool gc = false;
+    bool initted = false;
     bool cachedPaused = false;
-    runtime::Value data;
+    bool cachedReversed = false;
+    bool cacheIsDirty = false;
+    bool cachedOrphan = false;
+
+protected:
+    bool _hasUpdate = false;
 
 protected:
     static bool _classInitted;

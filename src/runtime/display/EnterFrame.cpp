@@ -6,7 +6,7 @@
 
 namespace runtime {
 
-EnterFrame::EnterFrame() : m_event(std::make_shared<Event>(Event::ENTER_FRAME)) { }
+EnterFrame::EnterFrame() : m_event(std::make_shared<Event>(Event::ENTER_FRAME)), m_eventValue(m_event) { }
 
 EnterFrame& EnterFrame::instance()
 {
@@ -22,6 +22,7 @@ void EnterFrame::add(const std::shared_ptr<DisplayObject>& object)
     if (object->m_inEnterFrame)
         return;
     object->m_inEnterFrame = true;
+    keepSnapshot();
     m_objects.push_back(object);
 }
 
@@ -30,6 +31,7 @@ void EnterFrame::remove(DisplayObject* object)
     if (!object->m_inEnterFrame)
         return;
     object->m_inEnterFrame = false;
+    keepSnapshot();
     // Entries of objects that are already gone go too (an object being
     // destroyed no longer locks either).
     std::erase_if(m_objects, [object](const std::weak_ptr<DisplayObject>& entry) {
@@ -38,9 +40,17 @@ void EnterFrame::remove(DisplayObject* object)
     });
 }
 
+void EnterFrame::keepSnapshot()
+{
+    if (m_dispatching && !m_snapshotTaken) {
+        m_snapshot.assign(m_objects.begin(), m_objects.end());
+        m_snapshotTaken = true;
+    }
+}
+
 void EnterFrame::dispatch()
 {
-    // A listener that drives a frame itself would walk the snapshot being
+    // A listener that drives a frame itself would walk the set being
     // walked; the outer pass already covers this frame.
     if (m_dispatching)
         return;
@@ -50,21 +60,26 @@ void EnterFrame::dispatch()
         ~PassGuard()
         {
             registry.m_snapshot.clear();
+            registry.m_snapshotTaken = false;
             registry.m_dispatching = false;
         }
     } guard(*this);
-    m_snapshot.assign(m_objects.begin(), m_objects.end());
+    // The set as the pass found it: the live one until it changes, then
+    // the copy taken just before that change, whose entries sit at the
+    // same places.
+    const size_t count = m_objects.size();
     Event& event = *m_event;
-    for (auto& entry : m_snapshot) {
+    for (size_t i = 0; i < count; ++i) {
         // Each object is asked again at its turn: one that is gone, or whose
         // listener went away before then, gets nothing.
-        auto object = entry.lock();
+        std::shared_ptr<EventDispatcher> object = (m_snapshotTaken ? m_snapshot : m_objects)[i].lock();
         if (!object)
             continue;
         event.m_target = object;
+        event.m_currentTarget = object;
         event.m_eventPhase = 2;
         event.m_stopPropagation = event.m_stopImmediate = false;
-        object->notifyListeners(event, false);
+        object->notifyListeners(event, m_eventValue, false);
     }
     event.m_target.reset();
     event.m_currentTarget.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/script/Value.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -13,7 +15,8 @@ class Event;
 // off it, held weakly in the order they started listening. Each frame the
 // player walks a snapshot and sends ENTER_FRAME to each object that still
 // listens at its turn; objects that start listening during the pass wait
-// for the next frame. Once its buffers have grown, a pass allocates nothing.
+// for the next frame. The snapshot is only taken when the set changes
+// during a pass; once its buffers have grown, a pass allocates nothing.
 class EnterFrame {
 public:
     static EnterFrame& instance();
@@ -29,11 +32,17 @@ public:
 private:
     EnterFrame();
 
+    // Copies the set as the pass under way found it, before its first
+    // change during the pass.
+    void keepSnapshot();
+
     std::vector<std::weak_ptr<DisplayObject>> m_objects;
     std::vector<std::weak_ptr<DisplayObject>> m_snapshot;
-    // One event object serves every pass.
+    // One event object serves every pass, with its script value made once.
     std::shared_ptr<Event> m_event;
+    Value m_eventValue;
     bool m_dispatching = false;
+    bool m_snapshotTaken = false;
 };
 
 }

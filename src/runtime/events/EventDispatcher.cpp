@@ -42,7 +42,12 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionPt
     // Higher priorities first; among equal priorities, registration order.
     auto at = std::find_if(updated->begin(), updated->end(), [&](auto& l) { return l->priority < priority; });
     updated->insert(at, std::move(entry));
-    m_listeners.insert_or_assign(type, std::move(updated));
+    if (it != m_listeners.end()) {
+        retire(std::move(it->second));
+        it->second = std::move(updated);
+    } else {
+        m_listeners.emplace(type, std::move(updated));
+    }
     if (!hadLiveListener)
         listenersChanged(type);
 }
@@ -77,6 +82,14 @@ void EventDispatcher::removeAllEventListeners()
             listener->removed = true;
         listenersChanged(type);
     }
+    for (auto& [type, list] : lists)
+        retire(std::move(list));
+}
+
+void EventDispatcher::retire(std::shared_ptr<const ListenerList> list)
+{
+    if (m_runs > 0 && list)
+        m_retiredLists.push_back(std::move(list));
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const
@@ -105,6 +118,7 @@ void EventDispatcher::dropLeavingListeners(ListenerMap::iterator it)
         else
             l->removed = true;
     }
+    retire(it->second);
     if (updated->empty()) {
         // The type goes with its map entry: keep a copy of its name.
         std::string type = it->first;
@@ -117,17 +131,36 @@ void EventDispatcher::dropLeavingListeners(ListenerMap::iterator it)
 
 void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
 {
+    if (m_listeners.find(event.type()) == m_listeners.end())
+        return;
+    // Keep this object alive while listeners run: a listener may remove
+    // the last reference to it.
+    auto protector = self<EventDispatcher>();
+    event.m_currentTarget = protector;
+    notifyListeners(event, Value(event.self()), capturePhase);
+}
+
+void EventDispatcher::notifyListeners(Event& event, const Value& eventValue, bool capturePhase)
+{
     auto it = m_listeners.find(event.type());
     if (it == m_listeners.end())
         return;
-    // Keep this object and the list alive while listeners run: a listener
-    // may remove the last reference to either.
-    auto protector = self<EventDispatcher>();
-    auto list = it->second;
-    event.m_currentTarget = protector;
-    Value eventValue(event.self());
+    struct Run {
+        EventDispatcher& dispatcher;
+        explicit Run(EventDispatcher& d) : dispatcher(d) { ++dispatcher.m_runs; }
+        ~Run()
+        {
+            if (--dispatcher.m_runs == 0 && !dispatcher.m_retiredLists.empty()) {
+                // Released outside the member: a listener's destruction
+                // may reach this dispatcher again.
+                auto retired = std::move(dispatcher.m_retiredLists);
+                dispatcher.m_retiredLists.clear();
+            }
+        }
+    } run(*this);
+    const ListenerList& list = *it->second;
     bool sawDead = false;
-    for (auto& listener : *list) {
+    for (auto& listener : list) {
         if (listener->removed || listener->useCapture != capturePhase)
             continue;
         if (!listener->function->alive()) {

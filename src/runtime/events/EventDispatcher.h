@@ -41,6 +41,10 @@ public:
     // event must be held by a shared pointer, since listeners receive it
     // as a script value.
     void notifyListeners(Event& event, bool capturePhase);
+    // The same for a caller that holds this object for the call, has made
+    // it the event's current target and passes the event as a script value
+    // it made once (the per-frame pass does, for every object and frame).
+    void notifyListeners(Event& event, const Value& eventValue, bool capturePhase);
 
 protected:
     // The chain of ancestors for capture and bubbling, nearest first.
@@ -64,6 +68,15 @@ private:
     // and changes made by its listeners build a new one.
     using ListenerMap = std::map<std::string, std::shared_ptr<const ListenerList>, std::less<>>;
     ListenerMap m_listeners;
+    // A run of listeners walks the list it found without holding it: a
+    // list replaced while runs are under way is kept here until the
+    // outermost run ends.
+    std::vector<std::shared_ptr<const ListenerList>> m_retiredLists;
+    int m_runs = 0;
+
+    // Keeps a list that is being replaced or dropped alive to the end of
+    // the runs under way, if any.
+    void retire(std::shared_ptr<const ListenerList> list);
 
     void pruneDeadListeners(const std::string& type);
     // Rebuilds the type's list without the entries that were removed or

@@ -59,7 +59,7 @@ bool Value::toBoolean() const
     return false;
 }
 
-double Value::toNumber() const
+double Value::otherToNumber() const
 {
     switch (type()) {
     case Type::Undefined:

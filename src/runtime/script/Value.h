@@ -67,7 +67,13 @@ public:
 
     // The script conversions.
     bool toBoolean() const;
-    double toNumber() const;
+    // A Number converts in place: setters fed every frame take this path.
+    double toNumber() const
+    {
+        if (const double* d = std::get_if<double>(&m_data))
+            return *d;
+        return otherToNumber();
+    }
     int32_t toInt() const;
     uint32_t toUint() const;
     std::string toString() const;
@@ -97,6 +103,8 @@ public:
     bool operator==(const Value& other) const { return strictEquals(other); }
 
 private:
+    double otherToNumber() const;
+
     struct NotAFunction {};
     Value(ObjectPtr o, NotAFunction)
     {

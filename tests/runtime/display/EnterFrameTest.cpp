@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace runtime;
@@ -96,6 +97,29 @@ TEST_F(EnterFrameTest, ObjectThatStartsListeningDuringThePassWaitsForTheNextFram
     first->addEventListener(Event::ENTER_FRAME, closure([&] { late->start(); }));
     EXPECT_EQ(frame(), (Labels { "first" }));
     EXPECT_EQ(frame(), (Labels { "first", "late" }));
+}
+
+TEST_F(EnterFrameTest, ChangesDuringThePassKeepTheTurnsItStartedWith)
+{
+    auto first = walker("first");
+    auto second = walker("second");
+    auto third = walker("third");
+    auto late = walker("late");
+    first->start();
+    second->start();
+    third->start();
+    // The second object leaves and comes back before its turn: it keeps
+    // its turn in this frame and moves to the end from the next.
+    bool once = false;
+    first->addEventListener(Event::ENTER_FRAME, closure([&] {
+        if (std::exchange(once, true))
+            return;
+        second->halt();
+        second->start();
+        late->start();
+    }));
+    EXPECT_EQ(frame(), (Labels { "first", "second", "third" }));
+    EXPECT_EQ(frame(), (Labels { "first", "third", "second", "late" }));
 }
 
 TEST_F(EnterFrameTest, ObjectThatStopsListeningLeavesTheRegistry)

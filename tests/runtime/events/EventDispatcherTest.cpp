@@ -175,6 +175,29 @@ TEST(EventDispatcher, ListenerRemovedDuringDispatchIsSkippedAndOneAddedWaitsForN
     EXPECT_EQ(journal, (std::vector<std::string> { "remover", "newcomer" }));
 }
 
+TEST(EventDispatcher, ListenersClearedDuringDispatchAreSkippedWhileANestedDispatchSeesTheNewOnes)
+{
+    std::vector<std::string> journal;
+    auto target = std::make_shared<EventDispatcher>();
+    bool nested = false;
+    target->addEventListener("ping", closure([&](Event&) {
+        if (nested)
+            return;
+        nested = true;
+        journal.push_back("clearer");
+        target->removeAllEventListeners();
+        target->addEventListener("ping", note(journal, "newcomer"));
+        fire(*target);
+        journal.push_back("after nested");
+    }));
+    target->addEventListener("ping", note(journal, "victim"));
+    fire(*target);
+    EXPECT_EQ(journal, (std::vector<std::string> { "clearer", "newcomer", "after nested" }));
+    journal.clear();
+    fire(*target);
+    EXPECT_EQ(journal, (std::vector<std::string> { "newcomer" }));
+}
+
 TEST(EventDispatcher, ListenerRemovingItselfMayDropItsOwnLastReference)
 {
     int calls = 0;
