@@ -186,14 +186,29 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
     } else if (_overwrite == 1) {
         // Overwrite all: every other live tween of the target stops where it
         // is, leaves its timeline and never calls back.
-        if (auto others = siblings.as<runtime::Array>()) {
+        auto others = siblings.as<runtime::Array>();
+        siblings = Value();
+        bool stoppedAny = false;
+        if (others) {
             for (uint32_t i = 0; i < others->length(); ++i) {
                 auto other = others->get(i).as<core::TweenBase>();
-                if (other && !other->gc)
+                if (other && !other->gc) {
                     other->setEnabled(false, false);
+                    stoppedAny = true;
+                }
             }
         }
-        masterList->set(target, Value(runtime::Array::of({ me })));
+        // The target's list becomes a new one holding only this tween. When
+        // the registry alone holds the old list and no code ran that could
+        // have taken it, nothing can tell the old list from the new: it is
+        // emptied and reused.
+        if (others && !stoppedAny && others.use_count() == 2) {
+            auto& elements = others->elements();
+            elements.clear();
+            elements.push_back(std::move(me));
+        } else {
+            masterList->set(target, Value(runtime::Array::of({ me })));
+        }
     } else {
         runtime::checked(siblings.as<runtime::Array>()).push(me);
     }
@@ -404,7 +419,21 @@ void Tween::init()
     const runtime::ObjectPtr settingsObject = vars;
     runtime::Object& settings = runtime::checked(settingsObject);
     bool hasPriority = false;
-    for (const std::string& p : settings.propertyNames()) {
+    // The names as they stand before the walk (a plug-in may change the
+    // settings), on the stack when they are few.
+    auto properties = settings.dynamicProperties();
+    std::array<std::string, 8> fixedNames;
+    std::vector<std::string> spilledNames;
+    std::span<std::string> names;
+    if (properties.size() <= fixedNames.size()) {
+        names = std::span<std::string>(fixedNames.data(), properties.size());
+    } else {
+        spilledNames.resize(properties.size());
+        names = std::span<std::string>(spilledNames);
+    }
+    for (size_t i = 0; i < properties.size(); ++i)
+        names[i] = properties[i].first;
+    for (const std::string& p : names) {
         if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
         if (runtime::checked(plugins).hasProperty(p)) {

@@ -564,6 +564,30 @@ TEST_F(TweenTest, PruningDropsOnlyDisabledTweensFromAnEntry)
     EXPECT_EQ(tweens->get(0).as<Tween>(), longOne);
 }
 
+TEST_F(TweenTest, OverwritingAFinishedTweenLeavesAListSomeoneHoldsAsItWas)
+{
+    // The first tween finishes; a second one overwrites its entry. A list
+    // taken from the registry before keeps the first tween, one nobody held
+    // may be reused; either way the entry holds only the second tween.
+    for (bool held : { true, false }) {
+        auto target = makeTarget(0);
+        auto first = Tween::to(target, 0.1, settings({ { "x", 1 } }));
+        player.frames(5);
+        ASSERT_TRUE(first->gc);
+        runtime::ArrayPtr before = held ? Tween::masterList->get(Value(target)).as<runtime::Array>() : nullptr;
+        auto second = Tween::to(target, 1, settings({ { "x", 2 } }));
+        auto tweens = Tween::masterList->get(Value(target)).as<runtime::Array>();
+        ASSERT_TRUE(tweens);
+        ASSERT_EQ(tweens->length(), 1u) << held;
+        EXPECT_EQ(tweens->get(0).as<Tween>(), second) << held;
+        if (held) {
+            EXPECT_NE(before, tweens);
+            ASSERT_EQ(before->length(), 1u);
+            EXPECT_EQ(before->get(0).as<Tween>(), first);
+        }
+    }
+}
+
 TEST_F(TweenTest, ReEnablingAFinishedTweenRegistersItAgain)
 {
     auto target = makeTarget(0);
