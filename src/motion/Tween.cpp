@@ -161,17 +161,18 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
 {
     if (target.isNullish())
         throw runtime::Error("Cannot tween a null object.");
-    TweenBase::construct(duration, std::move(vars));
+    const MakingSettings settings = adoptSettings(std::move(vars));
+    constructFrom(duration, settings);
 
     this->target = target;
     // A tween of a tween: timeScale is then the target's property to tween,
     // not this tween's own time scale.
-    if (setting("timeScale").toBoolean() && target.as<core::TweenBase>())
+    if (settings[MakingSettings::timeScale].toBoolean() && target.as<core::TweenBase>())
         cachedTimeScale = 1;
     propTweenLookup = std::make_shared<runtime::Object>();
     _ease = defaultEase;
 
-    Value overwrite = setting("overwrite");
+    const Value& overwrite = settings[MakingSettings::overwrite];
     double mode = overwrite.toNumber();
     Value manager(overwriteManager);
     if (!(mode > -1) || (!runtime::getPropertyOf(manager, "enabled").toBoolean() && mode > 1))
@@ -181,6 +182,7 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
 
     Value me(self<Tween>());
     Value siblings = masterList->get(target);
+    bool stoppedAny = false;
     if (!siblings.toBoolean()) {
         masterList->set(target, Value(runtime::Array::of({ me })));
     } else if (_overwrite == 1) {
@@ -188,7 +190,6 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
         // is, leaves its timeline and never calls back.
         auto others = siblings.as<runtime::Array>();
         siblings = Value();
-        bool stoppedAny = false;
         if (others) {
             for (uint32_t i = 0; i < others->length(); ++i) {
                 auto other = others->get(i).as<core::TweenBase>();
@@ -213,7 +214,9 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
         runtime::checked(siblings.as<runtime::Array>()).push(me);
     }
 
-    if (active || setting("immediateRender").toBoolean())
+    // A tween stopped above may have run a plug-in's code, which may have
+    // changed the settings.
+    if (active || (stoppedAny ? setting("immediateRender") : settings[MakingSettings::immediateRender]).toBoolean())
         renderTime(0, false, true);
 }
 
