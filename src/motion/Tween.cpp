@@ -169,7 +169,6 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
     // not this tween's own time scale.
     if (settings[MakingSettings::timeScale].toBoolean() && target.as<core::TweenBase>())
         cachedTimeScale = 1;
-    propTweenLookup = std::make_shared<runtime::Object>();
     _ease = defaultEase;
 
     const Value& overwrite = settings[MakingSettings::overwrite];
@@ -416,7 +415,7 @@ void Tween::init()
 
     holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
-    freshPropTweenLookup();
+    _propTweenLookup = nullptr;
     // The settings as they stand now (onInit may have replaced them), held
     // for the walk: a plug-in's onInitTween may replace them again.
     const runtime::ObjectPtr settingsObject = vars;
@@ -446,12 +445,16 @@ void Tween::init()
             if (invoke(onInitTween, Value(plugin), { target, settings.getProperty(p), Value(self<Tween>()) }).toBoolean()) {
                 auto& overwriteProps = runtime::checked(plugin->getProperty("overwriteProps").as<runtime::Array>());
                 std::string name = overwriteProps.length() == 1 ? overwriteProps.get(0).toString() : "_MULTIPLE_";
+                // Plug-ins see the lookup, and its names are no longer the
+                // list's: it is made now, from the nodes so far, and kept up
+                // from here on.
+                runtime::Object& lookup = *propTweenLookup();
                 cachedPT1 = makeNode(plugin, "changeFactor", 0, 1, name, true, cachedPT1);
                 if (name == "_MULTIPLE_") {
                     for (uint32_t i = overwriteProps.length(); i-- > 0;)
-                        propTweenLookup->setProperty(overwriteProps.get(i).toString(), Value(cachedPT1));
+                        lookup.setProperty(overwriteProps.get(i).toString(), Value(cachedPT1));
                 } else {
-                    propTweenLookup->setProperty(name, Value(cachedPT1));
+                    lookup.setProperty(name, Value(cachedPT1));
                 }
                 Value priority = plugin->getProperty("priority");
                 if (priority.toBoolean()) {
@@ -470,7 +473,8 @@ void Tween::init()
         // digits, say) is a change relative to the start.
         double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
         cachedPT1 = makeNode(target.asObject(), p, start, change, p, false, cachedPT1);
-        propTweenLookup->setProperty(p, Value(cachedPT1));
+        if (_propTweenLookup)
+            _propTweenLookup->setProperty(p, Value(cachedPT1));
     }
 
     if (hasPriority)
@@ -493,7 +497,7 @@ void Tween::init()
         if (siblings.toBoolean() && siblingArray && siblingArray->length() > 1) {
             Value manager(overwriteManager);
             Value manage = runtime::getPropertyOf(manager, "manageOverwrites");
-            if (invoke(manage, manager, { Value(self<Tween>()), Value(propTweenLookup), siblings, Value(_overwrite) }).toBoolean()) {
+            if (invoke(manage, manager, { Value(self<Tween>()), Value(propTweenLookup()), siblings, Value(_overwrite) }).toBoolean()) {
                 init();
                 return;
             }
@@ -541,15 +545,15 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
         _overwrittenProps = std::make_shared<runtime::Object>();
     bool changed = false;
     for (const std::string& p : runtime::checked(names).propertyNames()) {
-        if (propTweenLookup->hasProperty(p)) {
-            auto node = propTweenLookup->getProperty(p).as<core::PropertyTween>();
+        if (propTweenLookup()->hasProperty(p)) {
+            auto node = propTweenLookup()->getProperty(p).as<core::PropertyTween>();
             if (node && node->isPlugin && node->name == "_MULTIPLE_") {
                 Value plugin(node->target);
                 invoke(runtime::getPropertyOf(plugin, "killProps"), plugin, { Value(names) });
                 if (runtime::getPropertyOf(runtime::getPropertyOf(plugin, "overwriteProps"), "length").toNumber() == 0)
                     node->name.clear();
                 if (!Value(p).looseEquals(runtime::getPropertyOf(plugin, "propName")) || node->name.empty())
-                    propTweenLookup->deleteProperty(p);
+                    propTweenLookup()->deleteProperty(p);
             }
             if (node && node->name != "_MULTIPLE_") {
                 // A plug-in node can be named by several keys; unlink it
@@ -574,7 +578,7 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
                     if (node->target->getProperty("activeDisable").toBoolean())
                         changed = true;
                 }
-                propTweenLookup->deleteProperty(p);
+                propTweenLookup()->deleteProperty(p);
             }
         }
         if (permanent && names != _overwrittenProps)
@@ -600,13 +604,25 @@ bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
     return false;
 }
 
-void Tween::freshPropTweenLookup()
+const runtime::ObjectPtr& Tween::propTweenLookup()
 {
-    // An empty lookup that nothing else has seen is as good as a new one.
-    if (propTweenLookup && propTweenLookup.use_count() == 1 && typeid(*propTweenLookup) == typeid(runtime::Object)
-        && propTweenLookup->dynamicPropertyCount() == 0)
-        return;
-    propTweenLookup = std::make_shared<runtime::Object>();
+    if (!_propTweenLookup) {
+        auto lookup = std::make_shared<runtime::Object>();
+        size_t count = 0;
+        for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
+            ++count;
+        lookup->reserveProperties(count);
+        // The list holds the latest node first; the lookup names them in the
+        // order they were made.
+        std::vector<core::PropertyTween*> nodes;
+        nodes.reserve(count);
+        for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
+            nodes.push_back(node);
+        for (size_t i = nodes.size(); i-- > 0;)
+            lookup->setProperty(nodes[i]->name, Value(nodes[i]->self<core::PropertyTween>()));
+        _propTweenLookup = std::move(lookup);
+    }
+    return _propTweenLookup;
 }
 
 void Tween::holdDuringWrites(core::PropertyTweenPtr nodes)
@@ -628,7 +644,7 @@ void Tween::invalidate()
     cachedPT1 = nullptr;
     _overwrittenProps = nullptr;
     _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;
-    freshPropTweenLookup();
+    _propTweenLookup = nullptr;
 }
 
 }
