@@ -259,6 +259,7 @@ TweenPtr Tween::delayedCall(double delay, const runtime::FunctionPtr& onComplete
                             const runtime::ArrayPtr& onCompleteParams, bool useFrames)
 {
     auto vars = std::make_shared<runtime::Object>();
+    vars->reserveProperties(6);
     vars->setProperty("delay", Value(delay));
     vars->setProperty("onComplete", Value(onComplete));
     vars->setProperty("onCompleteParams", Value(onCompleteParams));
