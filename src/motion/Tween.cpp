@@ -353,7 +353,7 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
     }
     if (!active && !cachedPaused)
         active = true;
-    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && setting("onStart").toBoolean())
+    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && settingIsSet("onStart"))
         callSetting("onStart", "onStartParams");
 
     // A write can run script code (a tween of a tween's accessor renders
@@ -398,12 +398,12 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
 void Tween::init()
 {
-    if (setting("onInit").toBoolean())
+    if (settingIsSet("onInit"))
         callSetting("onInit", "onInitParams");
     Value easeSetting = setting("ease");
     if (easeSetting.isFunction())
         _ease = easeSetting.asFunction();
-    if (setting("easeParams").toBoolean()) {
+    if (settingIsSet("easeParams")) {
         if (!_easeProxy)
             _easeProxy = runtime::method<&Tween::easeProxyFunction>(this)->weakened();
         // When the proxy is already in place (a second init after
@@ -480,13 +480,13 @@ void Tween::init()
 
     if (hasPriority)
         pluginEvent("onInitAllProps");
-    if (setting("runBackwards").toBoolean()) {
+    if (settingIsSet("runBackwards")) {
         for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get()) {
             node->start += node->change;
             node->change = -node->change;
         }
     }
-    _hasUpdate = !setting("onUpdate").isNullish();
+    _hasUpdate = settingIsGiven("onUpdate");
     if (_overwrittenProps) {
         killVars(_overwrittenProps, true);
         if (!cachedPT1)
