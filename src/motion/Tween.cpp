@@ -86,6 +86,16 @@ const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
 
 bool Tween::isReserved(std::string_view name)
 {
+    // The first letters of the reserved names turn most property names
+    // away before the search.
+    static constexpr auto firstLetters = [] {
+        std::array<bool, 128> letters {};
+        for (std::string_view reserved : reservedNames)
+            letters[static_cast<unsigned char>(reserved[0])] = true;
+        return letters;
+    }();
+    if (name.empty() || static_cast<unsigned char>(name[0]) >= firstLetters.size() || !firstLetters[static_cast<unsigned char>(name[0])])
+        return false;
     return std::binary_search(std::begin(reservedNames), std::end(reservedNames), name);
 }
 
