@@ -11,7 +11,7 @@ using Op = PathCommand::Op;
 namespace {
 
 // Each command's operation and the points it uses, e.g. "C 1 2 3 4 5 6".
-std::string describe(const PathCommand& c)
+std::string describeOne(const PathCommand& c)
 {
     std::string out(1, "MLQCZ"[static_cast<int>(c.op)]);
     for (int i = 0; i < PathCommand::pointCount(c.op); ++i)
@@ -19,11 +19,11 @@ std::string describe(const PathCommand& c)
     return out;
 }
 
-std::vector<std::string> describe(const PathCommands& commands)
+std::vector<std::string> describeEach(const PathCommands& commands)
 {
     std::vector<std::string> out;
     for (const auto& c : commands)
-        out.push_back(describe(c));
+        out.push_back(describeOne(c));
     return out;
 }
 
@@ -42,11 +42,11 @@ std::vector<PathCommand> mixedCommands(int count)
     return out;
 }
 
-std::vector<std::string> describe(const std::vector<PathCommand>& commands)
+std::vector<std::string> describeEach(const std::vector<PathCommand>& commands)
 {
     std::vector<std::string> out;
     for (const auto& c : commands)
-        out.push_back(describe(c));
+        out.push_back(describeOne(c));
     return out;
 }
 
@@ -62,11 +62,11 @@ TEST(PathCommands, CommandsReadBackAsTheyWereWrittenThroughGrowingPopsAndCopies)
             commands.push_back(c);
         EXPECT_EQ(commands.size(), written.size());
         EXPECT_EQ(commands.empty(), written.empty());
-        EXPECT_EQ(describe(commands), describe(written));
+        EXPECT_EQ(describeEach(commands), describeEach(written));
 
         PathCommands copy = commands;
         copy.shrink_to_fit();
-        EXPECT_EQ(describe(copy), describe(written));
+        EXPECT_EQ(describeEach(copy), describeEach(written));
 
         // Popping drops the last command with its points; what follows is
         // written after the one before it.
@@ -75,9 +75,9 @@ TEST(PathCommands, CommandsReadBackAsTheyWereWrittenThroughGrowingPopsAndCopies)
             written.pop_back();
             copy.push_back({ Op::LineTo, { { 7, 8 } } });
             written.push_back({ Op::LineTo, { { 7, 8 } } });
-            EXPECT_EQ(describe(copy), describe(written));
+            EXPECT_EQ(describeEach(copy), describeEach(written));
             EXPECT_EQ(commands.size(), written.size()) << "the copy is a copy";
-            EXPECT_NE(describe(commands), describe(written));
+            EXPECT_NE(describeEach(commands), describeEach(written));
         }
 
         commands.clear();
