@@ -218,7 +218,9 @@ void TweenLifecycle(benchmark::State& state)
         uint64_t allocationsBefore = bench::allocations();
         auto t0 = Clock::now();
         for (auto& target : engineTargets) {
+            // An object literal: its size is known when it is made.
             auto vars = std::make_shared<runtime::Object>();
+            vars->reserveProperties(2);
             vars->setProperty("x", endX);
             vars->setProperty("onComplete", runtime::Value(onComplete));
             motion::Tween::to(target, shortSeconds, std::move(vars));

@@ -96,6 +96,16 @@ public:
 
 bool Tween::isReserved(std::string_view name)
 {
+    // The first letters of the reserved names turn most property names
+    // away before the search.
+    static constexpr auto firstLetters = [] {
+        std::array<bool, 128> letters {};
+        for (std::string_view reserved : reservedNames)
+            letters[static_cast<unsigned char>(reserved[0])] = true;
+        return letters;
+    }();
+    if (name.empty() || static_cast<unsigned char>(name[0]) >= firstLetters.size() || !firstLetters[static_cast<unsigned char>(name[0])])
+        return false;
     return std::binary_search(std::begin(reservedNames), std::end(reservedNames), name);
 }
 
@@ -168,17 +178,17 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
 {
     if (target.isNullish())
         throw runtime::Error("Cannot tween a null object.");
-    TweenBase::construct(duration, std::move(vars));
+    const MakingSettings settings = adoptSettings(std::move(vars));
+    constructFrom(duration, settings);
 
     this->target = target;
     // A tween of a tween: timeScale is then the target's property to tween,
     // not this tween's own time scale.
-    if (setting("timeScale").toBoolean() && target.as<core::TweenBase>())
+    if (settings[MakingSettings::timeScale].toBoolean() && target.as<core::TweenBase>())
         cachedTimeScale = 1;
-    propTweenLookup = std::make_shared<runtime::Object>();
     _ease = defaultEase;
 
-    Value overwrite = setting("overwrite");
+    const Value& overwrite = settings[MakingSettings::overwrite];
     double mode = overwrite.toNumber();
     Value manager(overwriteManager);
     if (!(mode > -1) || (!runtime::getPropertyOf(manager, "enabled").toBoolean() && mode > 1))
@@ -188,24 +198,41 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
 
     Value me(self<Tween>());
     Value siblings = masterList->get(target);
+    bool stoppedAny = false;
     if (!siblings.toBoolean()) {
         masterList->set(target, Value(runtime::Array::of({ me })));
     } else if (_overwrite == 1) {
         // Overwrite all: every other live tween of the target stops where it
         // is, leaves its timeline and never calls back.
-        if (auto others = siblings.as<runtime::Array>()) {
+        auto others = siblings.as<runtime::Array>();
+        siblings = Value();
+        if (others) {
             for (uint32_t i = 0; i < others->length(); ++i) {
                 auto other = others->get(i).as<core::TweenBase>();
-                if (other && !other->gc)
+                if (other && !other->gc) {
                     other->setEnabled(false, false);
+                    stoppedAny = true;
+                }
             }
         }
-        masterList->set(target, Value(runtime::Array::of({ me })));
+        // The target's list becomes a new one holding only this tween. When
+        // the registry alone holds the old list and no code ran that could
+        // have taken it, nothing can tell the old list from the new: it is
+        // emptied and reused.
+        if (others && !stoppedAny && others.use_count() == 2) {
+            auto& elements = others->elements();
+            elements.clear();
+            elements.push_back(std::move(me));
+        } else {
+            masterList->set(target, Value(runtime::Array::of({ me })));
+        }
     } else {
         runtime::checked(siblings.as<runtime::Array>()).push(me);
     }
 
-    if (active || setting("immediateRender").toBoolean())
+    // A tween stopped above may have run a plug-in's code, which may have
+    // changed the settings.
+    if (active || (stoppedAny ? setting("immediateRender") : settings[MakingSettings::immediateRender]).toBoolean())
         renderTime(0, false, true);
 }
 
@@ -249,6 +276,7 @@ TweenPtr Tween::delayedCall(double delay, const runtime::FunctionPtr& onComplete
                             const runtime::ArrayPtr& onCompleteParams, bool useFrames)
 {
     auto vars = std::make_shared<runtime::Object>();
+    vars->reserveProperties(6);
     vars->setProperty("delay", Value(delay));
     vars->setProperty("onComplete", Value(onComplete));
     vars->setProperty("onCompleteParams", Value(onCompleteParams));
@@ -351,7 +379,7 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
     }
     if (!active && !cachedPaused)
         active = true;
-    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && setting("onStart").toBoolean())
+    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && settingIsSet("onStart"))
         callSetting("onStart", "onStartParams");
 
     // A write can run script code (a tween of a tween's accessor renders
@@ -398,12 +426,12 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
 void Tween::init()
 {
-    if (setting("onInit").toBoolean())
+    if (settingIsSet("onInit"))
         callSetting("onInit", "onInitParams");
     Value easeSetting = setting("ease");
     if (easeSetting.isFunction())
         _ease = easeSetting.asFunction();
-    if (setting("easeParams").toBoolean()) {
+    if (settingIsSet("easeParams")) {
         if (!_easeProxy)
             _easeProxy = runtime::method<&Tween::easeProxyFunction>(this)->weakened();
         // When the proxy is already in place (a second init after
@@ -416,13 +444,27 @@ void Tween::init()
 
     holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
-    freshPropTweenLookup();
+    _propTweenLookup = nullptr;
     // The settings as they stand now (onInit may have replaced them), held
     // for the walk: a plug-in's onInitTween may replace them again.
     const runtime::ObjectPtr settingsObject = vars;
     runtime::Object& settings = runtime::checked(settingsObject);
     bool hasPriority = false;
-    for (const std::string& p : settings.propertyNames()) {
+    // The names as they stand before the walk (a plug-in may change the
+    // settings), on the stack when they are few.
+    auto properties = settings.dynamicProperties();
+    std::array<std::string, 8> fixedNames;
+    std::vector<std::string> spilledNames;
+    std::span<std::string> names;
+    if (properties.size() <= fixedNames.size()) {
+        names = std::span<std::string>(fixedNames.data(), properties.size());
+    } else {
+        spilledNames.resize(properties.size());
+        names = std::span<std::string>(spilledNames);
+    }
+    for (size_t i = 0; i < properties.size(); ++i)
+        names[i] = properties[i].first;
+    for (const std::string& p : names) {
         if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
         if (runtime::checked(plugins).hasProperty(p)) {
@@ -432,12 +474,16 @@ void Tween::init()
             if (invoke(onInitTween, Value(plugin), { target, settings.getProperty(p), Value(self<Tween>()) }).toBoolean()) {
                 auto& overwriteProps = runtime::checked(plugin->getProperty("overwriteProps").as<runtime::Array>());
                 std::string name = overwriteProps.length() == 1 ? overwriteProps.get(0).toString() : "_MULTIPLE_";
+                // Plug-ins see the lookup, and its names are no longer the
+                // list's: it is made now, from the nodes so far, and kept up
+                // from here on.
+                runtime::Object& lookup = *propTweenLookup();
                 cachedPT1 = makeNode(plugin, "changeFactor", 0, 1, name, true, cachedPT1);
                 if (name == "_MULTIPLE_") {
                     for (uint32_t i = overwriteProps.length(); i-- > 0;)
-                        propTweenLookup->setProperty(overwriteProps.get(i).toString(), Value(cachedPT1));
+                        lookup.setProperty(overwriteProps.get(i).toString(), Value(cachedPT1));
                 } else {
-                    propTweenLookup->setProperty(name, Value(cachedPT1));
+                    lookup.setProperty(name, Value(cachedPT1));
                 }
                 Value priority = plugin->getProperty("priority");
                 if (priority.toBoolean()) {
@@ -456,18 +502,19 @@ void Tween::init()
         // digits, say) is a change relative to the start.
         double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
         cachedPT1 = makeNode(target.asObject(), p, start, change, p, false, cachedPT1);
-        propTweenLookup->setProperty(p, Value(cachedPT1));
+        if (_propTweenLookup)
+            _propTweenLookup->setProperty(p, Value(cachedPT1));
     }
 
     if (hasPriority)
         pluginEvent("onInitAllProps");
-    if (setting("runBackwards").toBoolean()) {
+    if (settingIsSet("runBackwards")) {
         for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get()) {
             node->start += node->change;
             node->change = -node->change;
         }
     }
-    _hasUpdate = !setting("onUpdate").isNullish();
+    _hasUpdate = settingIsGiven("onUpdate");
     if (_overwrittenProps) {
         killVars(_overwrittenProps, true);
         if (!cachedPT1)
@@ -479,7 +526,7 @@ void Tween::init()
         if (siblings.toBoolean() && siblingArray && siblingArray->length() > 1) {
             Value manager(overwriteManager);
             Value manage = runtime::getPropertyOf(manager, "manageOverwrites");
-            if (invoke(manage, manager, { Value(self<Tween>()), Value(propTweenLookup), siblings, Value(_overwrite) }).toBoolean()) {
+            if (invoke(manage, manager, { Value(self<Tween>()), Value(propTweenLookup()), siblings, Value(_overwrite) }).toBoolean()) {
                 init();
                 return;
             }
@@ -527,15 +574,15 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
         _overwrittenProps = std::make_shared<runtime::Object>();
     bool changed = false;
     for (const std::string& p : runtime::checked(names).propertyNames()) {
-        if (propTweenLookup->hasProperty(p)) {
-            auto node = propTweenLookup->getProperty(p).as<core::PropertyTween>();
+        if (propTweenLookup()->hasProperty(p)) {
+            auto node = propTweenLookup()->getProperty(p).as<core::PropertyTween>();
             if (node && node->isPlugin && node->name == "_MULTIPLE_") {
                 Value plugin(node->target);
                 invoke(runtime::getPropertyOf(plugin, "killProps"), plugin, { Value(names) });
                 if (runtime::getPropertyOf(runtime::getPropertyOf(plugin, "overwriteProps"), "length").toNumber() == 0)
                     node->name.clear();
                 if (!Value(p).looseEquals(runtime::getPropertyOf(plugin, "propName")) || node->name.empty())
-                    propTweenLookup->deleteProperty(p);
+                    propTweenLookup()->deleteProperty(p);
             }
             if (node && node->name != "_MULTIPLE_") {
                 // A plug-in node can be named by several keys; unlink it
@@ -560,7 +607,7 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
                     if (node->target->getProperty("activeDisable").toBoolean())
                         changed = true;
                 }
-                propTweenLookup->deleteProperty(p);
+                propTweenLookup()->deleteProperty(p);
             }
         }
         if (permanent && names != _overwrittenProps)
@@ -586,13 +633,25 @@ bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
     return false;
 }
 
-void Tween::freshPropTweenLookup()
+const runtime::ObjectPtr& Tween::propTweenLookup()
 {
-    // An empty lookup that nothing else has seen is as good as a new one.
-    if (propTweenLookup && propTweenLookup.use_count() == 1 && typeid(*propTweenLookup) == typeid(runtime::Object)
-        && propTweenLookup->dynamicPropertyCount() == 0)
-        return;
-    propTweenLookup = std::make_shared<runtime::Object>();
+    if (!_propTweenLookup) {
+        auto lookup = std::make_shared<runtime::Object>();
+        size_t count = 0;
+        for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
+            ++count;
+        lookup->reserveProperties(count);
+        // The list holds the latest node first; the lookup names them in the
+        // order they were made.
+        std::vector<core::PropertyTween*> nodes;
+        nodes.reserve(count);
+        for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
+            nodes.push_back(node);
+        for (size_t i = nodes.size(); i-- > 0;)
+            lookup->setProperty(nodes[i]->name, Value(nodes[i]->self<core::PropertyTween>()));
+        _propTweenLookup = std::move(lookup);
+    }
+    return _propTweenLookup;
 }
 
 void Tween::holdDuringWrites(core::PropertyTweenPtr nodes)
@@ -616,7 +675,7 @@ void Tween::invalidate()
     cachedPT1 = nullptr;
     _overwrittenProps = nullptr;
     _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;
-    freshPropTweenLookup();
+    _propTweenLookup = nullptr;
 }
 
 }

@@ -78,6 +78,11 @@ public:
     // true when a plug-in with activeDisable was disabled.
     virtual bool killVars(runtime::ObjectPtr vars, bool permanent = true);
 
+    // The property nodes by the names they tween (a plug-in's node under
+    // each name it overwrites). Made when first asked for: until then it is
+    // the list's nodes by their names, the earliest first.
+    const runtime::ObjectPtr& propTweenLookup();
+
     // What a frame's step reads comes first, right after the base's part
     // of it.
     double ratio = 0;
@@ -94,7 +99,6 @@ private:
 
 public:
     runtime::Value target;
-    runtime::ObjectPtr propTweenLookup;
 
 private:
     std::vector<core::PropertyTweenPtr> _leftDuringWrites;
@@ -141,8 +145,8 @@ private:
     // A property node, in this tween's block when it has room left.
     template<typename... Args>
     core::PropertyTweenPtr makeNode(Args&&... args);
-    // Gives propTweenLookup a new empty object.
-    void freshPropTweenLookup();
+    // Null while the lookup would hold just the list's nodes by name.
+    runtime::ObjectPtr _propTweenLookup;
     // Calls onPluginEvent with the event's name and this tween.
     runtime::Value pluginEvent(const char* type);
     static void prune();

@@ -221,7 +221,7 @@ TEST_F(TweenTest, ReservedNamesAreNeverTweenedAndOtherKeysAre)
                                                    { "repeat", 9 }, { "orientToBezier", 9 }, { "onRepeat", 9 },
                                                    { "alpha", 1 }, { "delay", 0 } }));
     player.frames(20);
-    EXPECT_EQ(tween->propTweenLookup->propertyNames(), (std::vector<std::string> { "x", "alpha" }));
+    EXPECT_EQ(tween->propTweenLookup()->propertyNames(), (std::vector<std::string> { "x", "alpha" }));
     EXPECT_EQ(target->getProperty("x").toNumber(), 10);
     EXPECT_EQ(target->getProperty("alpha").toNumber(), 1);
     for (const char* name : { "data", "startAt", "yoyo", "repeat", "orientToBezier", "onRepeat", "delay" })
@@ -239,8 +239,30 @@ TEST_F(TweenTest, PropertyListRunsInReverseOrderOfTheKeys)
     EXPECT_EQ(tween->cachedPT1->nextNode->property, "y");
     EXPECT_EQ(tween->cachedPT1->nextNode->nextNode->property, "x");
     EXPECT_EQ(tween->cachedPT1->nextNode->prevNode, tween->cachedPT1.get());
-    EXPECT_EQ(tween->propTweenLookup->getProperty("y").as<core::PropertyTween>(), tween->cachedPT1->nextNode);
+    EXPECT_EQ(tween->propTweenLookup()->getProperty("y").as<core::PropertyTween>(), tween->cachedPT1->nextNode);
     EXPECT_EQ(tween->cachedPT1->change, -1); // alpha 1 -> 0
+}
+
+TEST_F(TweenTest, LookupTakenBeforeAnInvalidateKeepsTheOldNodesAndTheTweenGetsANewOne)
+{
+    auto target = makeTarget();
+    auto tween = Tween::to(target, 1, settings({ { "x", 1 }, { "y", 2 } }));
+    EXPECT_TRUE(tween->propTweenLookup()->propertyNames().empty());
+    player.frames();
+    runtime::ObjectPtr before = tween->propTweenLookup();
+    EXPECT_EQ(before, tween->propTweenLookup());
+    auto oldX = before->getProperty("x").as<core::PropertyTween>();
+    ASSERT_TRUE(oldX);
+
+    tween->invalidate();
+    EXPECT_TRUE(tween->propTweenLookup()->propertyNames().empty());
+    tween->vars->deleteProperty("x");
+    tween->vars->setProperty("alpha", 0);
+    player.frames();
+    EXPECT_EQ(tween->propTweenLookup()->propertyNames(), (std::vector<std::string> { "y", "alpha" }));
+    EXPECT_NE(tween->propTweenLookup()->getProperty("y").as<core::PropertyTween>(), before->getProperty("y").as<core::PropertyTween>());
+    EXPECT_EQ(before->propertyNames(), (std::vector<std::string> { "x", "y" }));
+    EXPECT_EQ(before->getProperty("x").as<core::PropertyTween>(), oldX);
 }
 
 TEST_F(TweenTest, EaseIsCalledWithTimeZeroOneDurationAndEaseParamsFollow)
@@ -564,6 +586,30 @@ TEST_F(TweenTest, PruningDropsOnlyDisabledTweensFromAnEntry)
     EXPECT_EQ(tweens->get(0).as<Tween>(), longOne);
 }
 
+TEST_F(TweenTest, OverwritingAFinishedTweenLeavesAListSomeoneHoldsAsItWas)
+{
+    // The first tween finishes; a second one overwrites its entry. A list
+    // taken from the registry before keeps the first tween, one nobody held
+    // may be reused; either way the entry holds only the second tween.
+    for (bool held : { true, false }) {
+        auto target = makeTarget(0);
+        auto first = Tween::to(target, 0.1, settings({ { "x", 1 } }));
+        player.frames(5);
+        ASSERT_TRUE(first->gc);
+        runtime::ArrayPtr before = held ? Tween::masterList->get(Value(target)).as<runtime::Array>() : nullptr;
+        auto second = Tween::to(target, 1, settings({ { "x", 2 } }));
+        auto tweens = Tween::masterList->get(Value(target)).as<runtime::Array>();
+        ASSERT_TRUE(tweens);
+        ASSERT_EQ(tweens->length(), 1u) << held;
+        EXPECT_EQ(tweens->get(0).as<Tween>(), second) << held;
+        if (held) {
+            EXPECT_NE(before, tweens);
+            ASSERT_EQ(before->length(), 1u);
+            EXPECT_EQ(before->get(0).as<Tween>(), first);
+        }
+    }
+}
+
 TEST_F(TweenTest, ReEnablingAFinishedTweenRegistersItAgain)
 {
     auto target = makeTarget(0);
@@ -683,7 +729,7 @@ TEST_F(TweenTest, OverwriteManagerHookIsAskedForModesAboveOne)
     auto& args = manage.calls[0].args;
     ASSERT_EQ(args.size(), 4u);
     EXPECT_EQ(args[0].as<Tween>(), second);
-    EXPECT_EQ(args[1].asObject(), second->propTweenLookup);
+    EXPECT_EQ(args[1].asObject(), second->propTweenLookup());
     EXPECT_EQ(args[2].as<runtime::Array>()->length(), 2u);
     EXPECT_EQ(args[3].toNumber(), 2);
     EXPECT_TRUE(manage.calls[0].receiver.asObject() == Tween::overwriteManager);
@@ -705,7 +751,7 @@ TEST_F(TweenTest, PluginHookDrivesChangeFactorAndHearsOfCompletion)
     player.frameAt(500);
     ASSERT_TRUE(instance);
     EXPECT_DOUBLE_EQ(instance->getProperty("changeFactor").toNumber(), 0.75);
-    EXPECT_EQ(tween->propTweenLookup->getProperty("glow").as<core::PropertyTween>()->priority, 2);
+    EXPECT_EQ(tween->propTweenLookup()->getProperty("glow").as<core::PropertyTween>()->priority, 2);
     player.framesThrough(1000);
     std::vector<std::string> types;
     for (auto& call : pluginEvents.calls)
@@ -742,7 +788,7 @@ TEST_F(TweenTest, KillVarsUnlinksAPluginNodeOfSeveralPropertiesOnlyOnce)
         EXPECT_EQ(tween->cachedPT1->property, survivor);
         EXPECT_FALSE(tween->cachedPT1->nextNode) << killed;
         EXPECT_EQ(tween->cachedPT1->prevNode, nullptr) << killed;
-        EXPECT_EQ(tween->propTweenLookup->propertyNames(), (std::vector<std::string> { survivor }));
+        EXPECT_EQ(tween->propTweenLookup()->propertyNames(), (std::vector<std::string> { survivor }));
         double stopped = runtime::getPropertyOf(Value(target), killed).toNumber();
         player.frameAt(player.nowMs() + 2000);
         EXPECT_EQ(runtime::getPropertyOf(Value(target), survivor).toNumber(), 10) << killed;
@@ -770,8 +816,8 @@ TEST_F(TweenTest, TweenOfATweenTakesTimeScaleAsThePropertyToTween)
     auto outer = Tween::to(inner, 1, settings({ { "timeScale", 3 }, { "currentTime", 0 } }));
     EXPECT_EQ(outer->cachedTimeScale, 1);
     player.frames();
-    EXPECT_TRUE(outer->propTweenLookup->hasProperty("timeScale"));
-    EXPECT_TRUE(outer->propTweenLookup->hasProperty("currentTime"));
+    EXPECT_TRUE(outer->propTweenLookup()->hasProperty("timeScale"));
+    EXPECT_TRUE(outer->propTweenLookup()->hasProperty("currentTime"));
 }
 
 TEST_F(TweenTest, WriteThatRendersAnotherTweenMayInvalidateTheWriter)

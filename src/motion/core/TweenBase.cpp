@@ -6,6 +6,7 @@
 #include "runtime/script/Function.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace motion::core {
 
@@ -20,23 +21,73 @@ TweenBase::~TweenBase()
         next = std::move(next->nextNode);
 }
 
+TweenBase::MakingSettings::MakingSettings(const runtime::Object& settings)
+{
+    static constexpr std::string_view names[count] = {
+        "data", "delay", "immediateRender", "isTweenVars", "overwrite", "paused", "reversed", "timeScale", "timeline", "useFrames",
+    };
+    if (typeid(settings) != typeid(runtime::Object)) {
+        m_read = std::make_unique<std::array<runtime::Value, count>>();
+        for (size_t i = 0; i < count; ++i) {
+            (*m_read)[i] = settings.getProperty(names[i]);
+            m_found[i] = &(*m_read)[i];
+        }
+        return;
+    }
+    // Most settings objects name one or two of these among the properties
+    // to tween: a look at the first letter turns most names away.
+    for (const auto& [key, value] : settings.dynamicProperties()) {
+        if (key.empty())
+            continue;
+        const std::string_view* first = nullptr;
+        const std::string_view* last = nullptr;
+        switch (key[0]) {
+        case 'd': first = &names[data]; last = &names[delay]; break;
+        case 'i': first = &names[immediateRender]; last = &names[isTweenVars]; break;
+        case 'o': first = last = &names[overwrite]; break;
+        case 'p': first = last = &names[paused]; break;
+        case 'r': first = last = &names[reversed]; break;
+        case 't': first = &names[timeScale]; last = &names[timeline]; break;
+        case 'u': first = last = &names[useFrames]; break;
+        default: continue;
+        }
+        for (const std::string_view* name = first; name <= last; ++name) {
+            if (*name == key) {
+                m_found[static_cast<size_t>(name - names)] = &value;
+                break;
+            }
+        }
+    }
+}
+
 void TweenBase::construct(double duration, runtime::ObjectPtr settings)
 {
-    vars = settings ? std::move(settings) : std::make_shared<runtime::Object>();
-    // A wrapper of settings hands over its own `vars` entry.
-    if (vars->getProperty("isTweenVars").toBoolean())
-        vars = vars->getProperty("vars").asObject();
+    constructFrom(duration, adoptSettings(std::move(settings)));
+}
 
+TweenBase::MakingSettings TweenBase::adoptSettings(runtime::ObjectPtr settings)
+{
+    vars = settings ? std::move(settings) : std::make_shared<runtime::Object>();
+    MakingSettings read(*vars);
+    if (!read[MakingSettings::isTweenVars].toBoolean())
+        return read;
+    // A wrapper of settings hands over its own `vars` entry.
+    vars = vars->getProperty("vars").asObject();
+    return MakingSettings(runtime::checked(vars));
+}
+
+void TweenBase::constructFrom(double duration, const MakingSettings& settings)
+{
     cachedDuration = cachedTotalDuration = duration;
-    runtime::Value delaySetting = setting("delay");
+    const runtime::Value& delaySetting = settings[MakingSettings::delay];
     _delay = delaySetting.toBoolean() ? delaySetting.toNumber() : 0;
-    runtime::Value timeScaleSetting = setting("timeScale");
+    const runtime::Value& timeScaleSetting = settings[MakingSettings::timeScale];
     cachedTimeScale = timeScaleSetting.toBoolean() ? timeScaleSetting.toNumber() : 1;
     // An absent immediateRender does not count as false; false, 0 and the
     // empty String do.
-    active = duration == 0 && _delay == 0 && !setting("immediateRender").looseEquals(runtime::Value(false));
+    active = duration == 0 && _delay == 0 && !settings[MakingSettings::immediateRender].looseEquals(runtime::Value(false));
     cachedTime = cachedTotalTime = 0;
-    data = setting("data");
+    data = settings[MakingSettings::data];
 
     if (!_classInitted) {
         if (!std::isnan(motion::Tween::rootFrame))
@@ -45,14 +96,14 @@ void TweenBase::construct(double duration, runtime::ObjectPtr settings)
         _classInitted = true;
     }
 
-    TimelinePtr parent = setting("timeline").as<Timeline>();
+    TimelinePtr parent = settings[MakingSettings::timeline].as<Timeline>();
     if (!parent)
-        parent = setting("useFrames").toBoolean() ? motion::Tween::rootFramesTimeline : motion::Tween::rootTimeline;
+        parent = settings[MakingSettings::useFrames].toBoolean() ? motion::Tween::rootFramesTimeline : motion::Tween::rootTimeline;
     parent->insert(self<TweenBase>(), runtime::Value(parent->cachedTotalTime));
 
-    if (setting("reversed").toBoolean())
+    if (settings[MakingSettings::reversed].toBoolean())
         cachedReversed = true;
-    if (setting("paused").toBoolean())
+    if (settings[MakingSettings::paused].toBoolean())
         setPaused(true);
 }
 
@@ -108,9 +159,9 @@ void TweenBase::complete(bool skipRender, bool suppressEvents)
         active = false;
     if (suppressEvents)
         return;
-    if (setting("onComplete").toBoolean() && cachedTotalTime >= cachedTotalDuration && !cachedReversed)
+    if (settingIsSet("onComplete") && cachedTotalTime >= cachedTotalDuration && !cachedReversed)
         callSetting("onComplete", "onCompleteParams");
-    else if (cachedReversed && cachedTotalTime == 0 && setting("onReverseComplete").toBoolean())
+    else if (cachedReversed && cachedTotalTime == 0 && settingIsSet("onReverseComplete"))
         callSetting("onReverseComplete", "onReverseCompleteParams");
 }
 
@@ -299,6 +350,36 @@ const runtime::PropertyTable& TweenBase::propertyTable()
 runtime::Value TweenBase::setting(std::string_view name) const
 {
     return runtime::checked(vars).getProperty(name);
+}
+
+namespace {
+
+// Applies the test to the setting's value where it is stored when the
+// settings object is a plain one; other objects answer by name.
+template<typename Test>
+bool testSetting(const runtime::ObjectPtr& vars, std::string_view name, Test test)
+{
+    static const runtime::Value undefined;
+    const runtime::Object& settings = runtime::checked(vars);
+    if (typeid(settings) != typeid(runtime::Object))
+        return test(settings.getProperty(name));
+    for (const auto& [key, value] : settings.dynamicProperties()) {
+        if (key == name)
+            return test(value);
+    }
+    return test(undefined);
+}
+
+}
+
+bool TweenBase::settingIsSet(std::string_view name) const
+{
+    return testSetting(vars, name, [](const runtime::Value& value) { return value.toBoolean(); });
+}
+
+bool TweenBase::settingIsGiven(std::string_view name) const
+{
+    return testSetting(vars, name, [](const runtime::Value& value) { return !value.isNullish(); });
 }
 
 void TweenBase::callSetting(std::string_view callbackName, std::string_view paramsName)

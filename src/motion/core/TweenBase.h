@@ -2,6 +2,7 @@
 
 #include "runtime/script/Object.h"
 
+#include <array>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -121,9 +122,36 @@ protected:
     // setter of totalTime is this with suppressEvents false.
     virtual void setTotalTime(double time, bool suppressEvents);
 
+    // The settings that making a tween reads, taken in one walk over a plain
+    // settings object's own properties (read by name from any other kind of
+    // object). Valid while the settings object is not changed.
+    class MakingSettings {
+    public:
+        enum Name { data, delay, immediateRender, isTweenVars, overwrite, paused, reversed, timeScale, timeline, useFrames, count };
+
+        explicit MakingSettings(const runtime::Object& settings);
+        // The setting's value, undefined when absent.
+        const runtime::Value& operator[](Name name) const { return m_found[name] ? *m_found[name] : m_undefined; }
+
+    private:
+        std::array<const runtime::Value*, count> m_found {};
+        std::unique_ptr<std::array<runtime::Value, count>> m_read;
+        runtime::Value m_undefined;
+    };
+
+    // The script constructor in two steps: takes the settings object (a new
+    // empty one for none; a wrapper's own `vars` entry for a wrapper) and
+    // reads it, then does the rest with what it read.
+    MakingSettings adoptSettings(runtime::ObjectPtr settings);
+    void constructFrom(double duration, const MakingSettings& settings);
+
     // A setting of the settings object, read by name; the null-reference
     // error when there is no settings object.
     runtime::Value setting(std::string_view name) const;
+    // Whether a setting is truthy, and whether it is neither undefined nor
+    // null; read in place, without a copy of the value.
+    bool settingIsSet(std::string_view name) const;
+    bool settingIsGiven(std::string_view name) const;
     // Calls the Function held by a setting with a null receiver and the
     // elements of the Array held by the params setting (none when that
     // setting is absent or null).

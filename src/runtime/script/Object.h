@@ -5,6 +5,7 @@
 #include "runtime/script/Value.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,12 @@ public:
     // The dynamic properties' names, in insertion order.
     std::vector<std::string> propertyNames() const;
     size_t dynamicPropertyCount() const { return m_properties.size(); }
+    // The dynamic properties themselves, in insertion order, for a walk that
+    // changes nothing on the way (a write invalidates the span).
+    std::span<const std::pair<std::string, Value>> dynamicProperties() const { return m_properties; }
+    // Room for this many dynamic properties, as an object literal of known
+    // size gets it.
+    void reserveProperties(size_t count) { m_properties.reserve(count); }
 
     // A strong reference to this object (shared_from_this) of the wanted type.
     template<typename T = Object>

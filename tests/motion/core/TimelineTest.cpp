@@ -2,6 +2,8 @@
 
 #include "runtime/script/Errors.h"
 
+#include "runtime/script/Dictionary.h"
+
 #include <gtest/gtest.h>
 
 using namespace motion;
@@ -606,6 +608,44 @@ TEST_F(TimelineTest, SettingsWrapperHandsOverItsVars)
     EXPECT_EQ(tween->delay(), 2);
     // A wrapper without vars leaves no settings object to read.
     EXPECT_THROW(runtime::make<TweenBase>(1.0, settings({ { "isTweenVars", 1 } })), runtime::TypeError);
+}
+
+TEST_F(TimelineTest, EverySettingThatMakesATweenIsReadWhateverKindOfObjectHoldsIt)
+{
+    // The same settings in a plain object (among properties to tween) and in
+    // a Dictionary, which reaches its String keys by name as well.
+    auto outer = runtime::make<Timeline>();
+    const std::pair<std::string_view, Value> entries[] = {
+        { "x", 5 }, { "delay", 2 }, { "timeScale", 4 }, { "data", "tag" }, { "paused", true },
+        { "reversed", 1 }, { "timeline", outer }, { "immediateRender", false }, { "yoyo", true },
+    };
+    auto dictionary = std::make_shared<runtime::Dictionary>();
+    for (const auto& [name, value] : entries)
+        dictionary->setProperty(name, value);
+    auto plain = std::make_shared<runtime::Object>();
+    for (const auto& [name, value] : entries)
+        plain->setProperty(name, value);
+    for (const runtime::ObjectPtr& vars : { plain, runtime::ObjectPtr(dictionary) }) {
+        auto tween = runtime::make<TweenBase>(0.0, vars);
+        EXPECT_EQ(tween->delay(), 2) << vars->className();
+        EXPECT_EQ(tween->cachedTimeScale, 4);
+        EXPECT_EQ(tween->data.toString(), "tag");
+        EXPECT_TRUE(tween->paused());
+        EXPECT_TRUE(tween->reversed());
+        EXPECT_EQ(tween->parentTimeline(), outer);
+        EXPECT_FALSE(tween->active);
+    }
+    // Nothing set: no delay, time scale 1, on the root timeline in frames
+    // when useFrames is set, and active at once with no duration.
+    for (bool useFrames : { false, true }) {
+        auto vars = useFrames ? settings({ { "useFrames", true } }) : settings();
+        auto tween = runtime::make<TweenBase>(0.0, vars);
+        EXPECT_EQ(tween->delay(), 0);
+        EXPECT_EQ(tween->cachedTimeScale, 1);
+        EXPECT_EQ(tween->parentTimeline(), useFrames ? motion::Tween::rootFramesTimeline : motion::Tween::rootTimeline);
+        EXPECT_TRUE(tween->active);
+        EXPECT_FALSE(tween->paused());
+    }
 }
 
 TEST_F(TimelineTest, NestedTimelineRendersItsChildrenInItsOwnTime)
