@@ -67,6 +67,8 @@ void Timeline::remove(TweenBasePtr tween, bool skipDisable)
 void Timeline::renderTime(double time, bool suppressEvents, bool)
 {
     cachedTotalTime = cachedTime = time;
+    if (!_firstChild)
+        return;
     // The successor is read before a child renders: the child may leave the
     // list during its render (completing on a timeline that removes its
     // finished children), and its callbacks may append or disable others.

@@ -142,8 +142,10 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
 
 void EventDispatcher::notifyListeners(Event& event, const Value& eventValue, bool capturePhase)
 {
-    auto it = m_listeners.find(event.type());
-    if (it == m_listeners.end())
+    // Most dispatchers listen for one type (a frame's walk meets many
+    // such): one comparison answers without the search.
+    auto it = m_listeners.size() == 1 ? m_listeners.begin() : m_listeners.find(event.type());
+    if (it == m_listeners.end() || it->first != event.type())
         return;
     struct Run {
         EventDispatcher& dispatcher;

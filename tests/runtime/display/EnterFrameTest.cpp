@@ -76,6 +76,26 @@ TEST_F(EnterFrameTest, ObjectWhoseListenerIsRemovedBeforeItsTurnGetsNothing)
     EXPECT_EQ(frame(), (Labels { "first", "third" }));
 }
 
+TEST_F(EnterFrameTest, ObjectListeningOnlyToOtherTypesAtItsTurnGetsNothing)
+{
+    // Before their turns, the second object trades its ENTER_FRAME
+    // listener for one other type, the third for two.
+    auto first = walker("first");
+    auto second = walker("second");
+    auto third = walker("third");
+    first->start();
+    second->start();
+    third->start();
+    first->addEventListener(Event::ENTER_FRAME, closure([&] {
+        for (const std::shared_ptr<Walker>& w : { second, third }) {
+            w->addEventListener("ping", w->listener());
+            w->halt();
+        }
+        third->addEventListener("pong", third->listener());
+    }));
+    EXPECT_EQ(frame(), (Labels { "first" }));
+}
+
 TEST_F(EnterFrameTest, ObjectDroppedBeforeItsTurnGetsNothing)
 {
     auto first = walker("first");
