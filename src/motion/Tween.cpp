@@ -497,11 +497,20 @@ void Tween::init()
             }
         }
         Value end = settings.getProperty(p);
-        double start = runtime::getPropertyOf(target, p).toNumber();
+        runtime::ObjectPtr object = target.asObject();
+        runtime::Object& targetObject = runtime::checked(object);
+        // The row the node will write through also reads the start. A row
+        // that reads undefined leaves the read to the object, which may
+        // answer such a name otherwise (a timeline's child by name).
+        const runtime::PropertyTable::Property* row = targetObject.declaredSetter(p);
+        Value startValue = row ? row->get(targetObject) : Value();
+        if (startValue.isUndefined())
+            startValue = targetObject.getProperty(p);
+        double start = startValue.toNumber();
         // A number is an end value; any other value (a String holding
         // digits, say) is a change relative to the start.
         double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
-        cachedPT1 = makeNode(target.asObject(), p, start, change, p, false, cachedPT1);
+        cachedPT1 = makeNode(std::move(object), row, p, start, change, std::move(cachedPT1));
         if (_propTweenLookup)
             _propTweenLookup->setProperty(p, Value(cachedPT1));
     }

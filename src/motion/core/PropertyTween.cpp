@@ -19,4 +19,21 @@ PropertyTween::PropertyTween(runtime::ObjectPtr target, std::string property, do
     this->priority = priority;
 }
 
+PropertyTween::PropertyTween(runtime::ObjectPtr target, const runtime::PropertyTable::Property* setter,
+                             std::string property, double start, double change,
+                             std::shared_ptr<PropertyTween> nextNode)
+    : target(std::move(target))
+    , setter(setter)
+    , start(start)
+    , change(change)
+    , isPlugin(false)
+    , property(std::move(property))
+    , name(this->property)
+{
+    if (nextNode) {
+        nextNode->prevNode = this;
+        this->nextNode = std::move(nextNode);
+    }
+}
+
 }

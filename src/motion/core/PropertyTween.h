@@ -21,6 +21,10 @@ class PropertyTween final : public runtime::Object {
 public:
     PropertyTween(runtime::ObjectPtr target, std::string property, double start, double change, std::string name,
                   bool isPlugin, std::shared_ptr<PropertyTween> nextNode = nullptr, int priority = 0);
+    // A node of the target's own property, named after it, whose row the
+    // caller has already resolved (null when it writes by name).
+    PropertyTween(runtime::ObjectPtr target, const runtime::PropertyTable::Property* setter, std::string property,
+                  double start, double change, std::shared_ptr<PropertyTween> nextNode);
 
     std::string className() const override { return "motion.core::PropertyTween"; }
 

@@ -96,10 +96,13 @@ void TweenBase::constructFrom(double duration, const MakingSettings& settings)
         _classInitted = true;
     }
 
-    TimelinePtr parent = settings[MakingSettings::timeline].as<Timeline>();
-    if (!parent)
-        parent = settings[MakingSettings::useFrames].toBoolean() ? motion::Tween::rootFramesTimeline : motion::Tween::rootTimeline;
-    parent->insert(self<TweenBase>(), runtime::Value(parent->cachedTotalTime));
+    // The root timelines live as long as the engine: no reference is taken
+    // to them.
+    TimelinePtr given = settings[MakingSettings::timeline].as<Timeline>();
+    Timeline& parent = given ? *given
+                             : *(settings[MakingSettings::useFrames].toBoolean() ? motion::Tween::rootFramesTimeline
+                                                                                 : motion::Tween::rootTimeline);
+    parent.insert(self<TweenBase>(), runtime::Value(parent.cachedTotalTime));
 
     if (settings[MakingSettings::reversed].toBoolean())
         cachedReversed = true;
