@@ -377,36 +377,56 @@ long areaOf(const PixelRect& r)
 
 std::vector<PixelRect> Renderer::repaintAreas(const DrawList& list, const std::vector<PixelRect>& changed, int width, int height)
 {
-    std::vector<PixelRect> areas;
+    // Areas that overlap or touch become their bounding box, as do areas
+    // whose box is not much more than the two together. Merging is cheap;
+    // widening is a pass over the whole list, so each area is widened only
+    // once it has stopped merging, and again only if widening made it merge.
+    struct Area {
+        PixelRect rect;
+        bool widened = false;
+    };
+    std::vector<Area> areas;
+    auto mergeable = [](const PixelRect& a, const PixelRect& b) {
+        bool touch = a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+        return touch || areaOf(unionOf(a, b)) <= (areaOf(a) + areaOf(b)) * 5 / 4;
+    };
+    // Adds the area, merging it with every area it meets; no two areas
+    // kept are mergeable.
+    auto place = [&](Area area) {
+        for (size_t k = 0; k < areas.size();) {
+            if (!mergeable(area.rect, areas[k].rect)) {
+                ++k;
+                continue;
+            }
+            PixelRect both = unionOf(area.rect, areas[k].rect);
+            area.widened = (both == area.rect && area.widened) || (both == areas[k].rect && areas[k].widened);
+            area.rect = both;
+            areas.erase(areas.begin() + static_cast<long>(k));
+            k = 0;
+        }
+        areas.push_back(area);
+    };
     for (const auto& c : changed) {
         int left = std::max(c.x, 0), top = std::max(c.y, 0);
         int right = std::min(c.x + c.width, width), bottom = std::min(c.y + c.height, height);
-        if (left < right && top < bottom) {
-            areas.push_back({ left, top, right - left, bottom - top });
-            widenPastCuts(list.steps(), areas.back(), width);
-        }
+        if (left < right && top < bottom)
+            place({ { left, top, right - left, bottom - top }, false });
     }
-    // Areas that overlap or touch become their bounding box, as do areas
-    // whose box is not much more than the two together; each area is
-    // another pass over the list and the overlay.
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
-                PixelRect both = unionOf(areas[i], areas[j]);
-                bool touch = areas[i].x <= areas[j].x + areas[j].width && areas[j].x <= areas[i].x + areas[i].width
-                    && areas[i].y <= areas[j].y + areas[j].height && areas[j].y <= areas[i].y + areas[i].height;
-                if (touch || areaOf(both) <= (areaOf(areas[i]) + areaOf(areas[j])) * 5 / 4) {
-                    widenPastCuts(list.steps(), both, width);
-                    areas[i] = both;
-                    areas.erase(areas.begin() + static_cast<long>(j));
-                    merged = true;
-                }
-            }
-        }
+    for (;;) {
+        auto next = std::find_if(areas.begin(), areas.end(), [](const Area& a) { return !a.widened; });
+        if (next == areas.end())
+            break;
+        Area area = *next;
+        areas.erase(next);
+        widenPastCuts(list.steps(), area.rect, width);
+        area.widened = true;
+        place(area);
     }
-    return areas;
+    std::vector<PixelRect> result;
+    result.reserve(areas.size());
+    for (const auto& a : areas)
+        result.push_back(a.rect);
+    return result;
 }
 
 Renderer::Renderer()

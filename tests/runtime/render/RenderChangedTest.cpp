@@ -477,3 +477,37 @@ TEST(RenderChanged, EdgesThatCrossBeyondASideWidenTheRepaint)
         ASSERT_LE(frame.differenceFromWholeRender(renderer, stage), 1);
     }
 }
+
+TEST(RenderChanged, RepaintsThatWidenIntoOneAnotherAreWidenedAgainAsOne)
+{
+    // Two small bars far apart, each in the rows of a long wedge that
+    // widens its repaint; widened, the two repaints are close enough to
+    // become one. Between the bars' rows lies one outline of a thin wedge
+    // and a small bow tie left of the wedges, whose crossing edges the
+    // joined repaint's left side would straighten.
+    Stage stage(200, 60);
+    auto graphics = std::make_shared<Graphics>();
+    graphics->paths.push_back(polygon({ { 20, 9 }, { 180, 17 }, { 20, 25 } }, solid(0x224488)));
+    VectorPath between = polygon({ { 2, 27 }, { 14, 31 }, { 14, 27 }, { 2, 31 } }, solid(0x000000));
+    for (const PathCommand& command : polygon({ { 30, 28 }, { 170, 29 }, { 30, 30 } }, {}).commands)
+        between.commands.push_back(command);
+    graphics->paths.push_back(between);
+    graphics->paths.push_back(polygon({ { 20, 33 }, { 180, 40 }, { 20, 47 } }, solid(0x884422)));
+    stage.addChild(std::make_shared<Shape>(graphics));
+    auto upper = rectShape(60, 11, 2, 14, 0xFF0000);
+    auto lower = rectShape(140, 33, 2, 14, 0xFF0000);
+    stage.addChild(upper);
+    stage.addChild(lower);
+
+    Renderer renderer;
+    KeptFrame frame(200, 60);
+    frame.update(renderer, stage);
+    for (double x : { 0.3, 0.5, 0.0 }) {
+        SCOPED_TRACE(testing::Message() << "the bars moved by " << x);
+        upper->setX(x);
+        lower->setX(x);
+        auto repainted = frame.update(renderer, stage);
+        EXPECT_EQ(repainted.size(), 1u);
+        ASSERT_LE(frame.differenceFromWholeRender(renderer, stage), 1);
+    }
+}
