@@ -116,4 +116,14 @@ void UIActivityIndicatorView::drawRect(cairo_t* cr)
     }
 }
 
+CGRect UIActivityIndicatorView::contentArea() const
+{
+    // The spokes end, round caps included, at half the shorter side from
+    // the centre: the bounds hold them.
+    CGRect b = bounds();
+    if (std::min(b.size.width, b.size.height) <= 0)
+        return {};
+    return b;
+}
+
 }

@@ -34,6 +34,7 @@ public:
 
 protected:
     void drawRect(cairo_t* cr) override;
+    CGRect contentArea() const override;
 
 private:
     UIActivityIndicatorViewStyle m_style;

@@ -28,4 +28,14 @@ void UIImageView::drawRect(cairo_t* cr)
         m_image->drawInRect(cr, bounds());
 }
 
+CGRect UIImageView::contentArea() const
+{
+    // The picture fills the bounds exactly.
+    CGRect b = bounds();
+    CGSize natural = m_image ? m_image->size() : CGSize {};
+    if (natural.width <= 0 || natural.height <= 0 || b.size.width <= 0 || b.size.height <= 0)
+        return {};
+    return b;
+}
+
 }

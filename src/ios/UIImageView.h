@@ -18,6 +18,7 @@ public:
 
 protected:
     void drawRect(cairo_t* cr) override;
+    CGRect contentArea() const override;
 
 private:
     UIImagePtr m_image;

@@ -154,7 +154,8 @@ protected:
     // The area, in bounds coordinates, that drawRect paints on: by default
     // the ink of a drawing of it on a recording (the screen repaints a
     // pixel more all round, for the shading of edges). A view whose
-    // drawing cannot be measured that way says more.
+    // drawing cannot be measured that way says more; one whose drawing
+    // stays within its bounds may say so without drawing.
     virtual CGRect contentArea() const;
     // Adds a rounded rectangle to the context's path.
     static void appendRoundedRect(cairo_t* cr, CGRect rect, double radius);
