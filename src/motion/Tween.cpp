@@ -158,6 +158,14 @@ void Tween::updateAll(const runtime::EventPtr&)
 
 void Tween::prune()
 {
+    // Nothing became collectable since the last sweep: the registry only
+    // holds what the engine put there, and only a disabled tween is taken
+    // out. A sweep touches every target's list, which for thousands of
+    // running tweens costs more than their frame's steps together.
+    static uint64_t sweptAt = 0;
+    if (_disablings == sweptAt)
+        return;
+    sweptAt = _disablings;
     // Walks the registry in place: a key snapshot would allocate on every
     // sixtieth frame.
     masterList->removeIf([](const Value&, const Value& entry) {
@@ -413,6 +421,8 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
                 holdDuringWrites(std::move(held));
         }
     }
+    // The next frame's walk fetches the first property's fields ahead.
+    stepHint = cachedPT1 ? &cachedPT1->target : nullptr;
 
     if (_hasUpdate && !suppressEvents)
         callSetting("onUpdate", "onUpdateParams");
