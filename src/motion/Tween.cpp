@@ -158,6 +158,14 @@ void Tween::updateAll(const runtime::EventPtr&)
 
 void Tween::prune()
 {
+    // Nothing became collectable since the last sweep: the registry only
+    // holds what the engine put there, and only a disabled tween is taken
+    // out. A sweep touches every target's list, which for thousands of
+    // running tweens costs more than their frame's steps together.
+    static uint64_t sweptAt = 0;
+    if (_disablings == sweptAt)
+        return;
+    sweptAt = _disablings;
     // Walks the registry in place: a key snapshot would allocate on every
     // sixtieth frame.
     masterList->removeIf([](const Value&, const Value& entry) {
@@ -328,8 +336,56 @@ double Tween::callEase(double time, double duration)
     return callable(_ease).call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
 }
 
+inline void Tween::writeProperties()
+{
+    // A write can run script code (a tween of a tween's accessor renders
+    // that tween, whose callbacks may invalidate this one or kill some of
+    // its properties). The pass holds no node: whatever leaves the list
+    // during the pass is held until it ends, so the node being written
+    // stays alive until its successor has been read.
+    {
+        struct WritePass {
+            Tween& tween;
+            explicit WritePass(Tween& t) : tween(t) { ++tween._writePasses; }
+            ~WritePass()
+            {
+                if (--tween._writePasses == 0 && tween._holdingDuringWrites) {
+                    tween._holdingDuringWrites = false;
+                    tween._leftDuringWrites.clear();
+                }
+            }
+        } pass(*this);
+        for (core::PropertyTween* node = cachedPT1.get(); node;) {
+            if (!node->isPlugin) {
+                node->write(ratio);
+                node = node->nextNode.get();
+                continue;
+            }
+            // A plug-in's code may rearrange the list itself.
+            auto held = node->self<core::PropertyTween>();
+            node->write(ratio);
+            node = node->nextNode.get();
+            if (held.use_count() == 1)
+                holdDuringWrites(std::move(held));
+        }
+    }
+    // The next frame's walk fetches the first property's fields ahead.
+    stepHint = cachedPT1 ? &cachedPT1->target : nullptr;
+}
+
 void Tween::renderTime(double time, bool suppressEvents, bool force)
 {
+    // Most renders are of a running tween part way through, past its first
+    // frame: its time moved within the duration, and the writes are all
+    // that is due (no start, end or update callback, no first render).
+    // Those take the short way; the rest, the whole way below.
+    if (time > 0 && time < cachedDuration && time != cachedTime && cachedTime != 0 && active && initted && !force
+        && !_hasUpdate) [[likely]] {
+        cachedTotalTime = cachedTime = time;
+        ratio = ease(time, cachedDuration);
+        writeProperties();
+        return;
+    }
     // The first property node is read at the end; its fields are on their
     // way while the time and the ease are worked out.
     if (const core::PropertyTween* first = cachedPT1.get())
@@ -382,37 +438,7 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
     if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && settingIsSet("onStart"))
         callSetting("onStart", "onStartParams");
 
-    // A write can run script code (a tween of a tween's accessor renders
-    // that tween, whose callbacks may invalidate this one or kill some of
-    // its properties). The pass holds no node: whatever leaves the list
-    // during the pass is held until it ends, so the node being written
-    // stays alive until its successor has been read.
-    {
-        struct WritePass {
-            Tween& tween;
-            explicit WritePass(Tween& t) : tween(t) { ++tween._writePasses; }
-            ~WritePass()
-            {
-                if (--tween._writePasses == 0 && tween._holdingDuringWrites) {
-                    tween._holdingDuringWrites = false;
-                    tween._leftDuringWrites.clear();
-                }
-            }
-        } pass(*this);
-        for (core::PropertyTween* node = cachedPT1.get(); node;) {
-            if (!node->isPlugin) {
-                node->write(ratio);
-                node = node->nextNode.get();
-                continue;
-            }
-            // A plug-in's code may rearrange the list itself.
-            auto held = node->self<core::PropertyTween>();
-            node->write(ratio);
-            node = node->nextNode.get();
-            if (held.use_count() == 1)
-                holdDuringWrites(std::move(held));
-        }
-    }
+    writeProperties();
 
     if (_hasUpdate && !suppressEvents)
         callSetting("onUpdate", "onUpdateParams");

@@ -134,6 +134,8 @@ private:
     core::TweenBlock* _block = nullptr;
 
     double ease(double time, double duration);
+    // Writes every property at the current ratio.
+    void writeProperties();
     // The ease through its Function's argument list.
     double callEase(double time, double duration);
     // Keeps the property list (or one node of it) alive to the end of the

@@ -572,6 +572,18 @@ TEST_F(TweenTest, RegistryKeepsAFinishedTweenUntilTheSixtiethFrame)
     EXPECT_FALSE(Tween::masterList->has(Value(panel)));
     EXPECT_TRUE(Tween::masterList->has(Value(running)));
     EXPECT_EQ(Tween::rootFramesTimeline->rawTime(), 60);
+
+    // A sweep with nothing disabled since the last one, then a tween killed
+    // after it: the next sweep still finds it.
+    auto killed = Tween::to(makeTarget(0), 100, settings({ { "x", 400 } }));
+    player.frames(60);
+    EXPECT_TRUE(registered(killed->target, killed));
+    killed->kill();
+    player.frames(59);
+    EXPECT_TRUE(registered(killed->target, killed));
+    player.frames();
+    EXPECT_EQ(Tween::rootFrame, 180);
+    EXPECT_FALSE(Tween::masterList->has(killed->target));
 }
 
 TEST_F(TweenTest, PruningDropsOnlyDisabledTweensFromAnEntry)

@@ -31,11 +31,11 @@ public:
     // Writes the value of the property at this ratio of the change.
     void write(double ratio)
     {
-        runtime::Value value(start + ratio * change);
+        double value = start + ratio * change;
         if (setter)
-            setter->set(*target, value);
+            setter->setNumber(*target, value);
         else
-            target->setProperty(property, value);
+            target->setProperty(property, runtime::Value(value));
     }
 
     // What a frame's write reads comes first, on as few cache lines as

@@ -82,17 +82,30 @@ void Timeline::renderTime(double time, bool suppressEvents, bool)
                 timeline.m_leftDuringWalk.clear();
         }
     } walk(*this);
+    // Memory is asked for ahead of the walk: each child's own fields two
+    // children ahead, and what its render reads elsewhere (its stepHint)
+    // one child ahead, once its fields are near.
+    auto fetchFields = [](const TweenBase* child) {
+        // The class (for the call) and the step fields: the base's, then
+        // its class's own, which follow them.
+        const char* stepFields = reinterpret_cast<const char*>(&child->nextNode);
+        __builtin_prefetch(child);
+        __builtin_prefetch(stepFields);
+        __builtin_prefetch(stepFields + 64);
+        __builtin_prefetch(stepFields + 128);
+    };
     TweenBase* node = _firstChild.get();
+    if (TweenBase* second = node->nextNode.get())
+        fetchFields(second);
     while (node) {
         TweenBase* next = node->nextNode.get();
         if (next) {
-            // The successor's class and step fields (the base's, then its
-            // class's own, which follow them) are on their way while this
-            // child renders.
-            const char* stepFields = reinterpret_cast<const char*>(&next->nextNode);
-            __builtin_prefetch(next);
-            __builtin_prefetch(stepFields);
-            __builtin_prefetch(stepFields + 96);
+            if (const char* hint = static_cast<const char*>(next->stepHint)) {
+                __builtin_prefetch(hint);
+                __builtin_prefetch(hint + 63);
+            }
+            if (const TweenBase* afterNext = next->nextNode.get())
+                fetchFields(afterNext);
         }
         TweenBase& child = *node;
         if (child.active || (child.cachedStartTime <= time && !child.cachedPaused && !child.gc)) {

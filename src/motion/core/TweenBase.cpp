@@ -181,6 +181,7 @@ bool TweenBase::setEnabled(bool enabled, bool ignoreTimeline)
             runtime::checked(timeline.lock()).insert(self<TweenBase>(), runtime::Value(cachedStartTime - _delay));
     } else {
         active = false;
+        ++_disablings;
         if (!ignoreTimeline && !cachedOrphan)
             runtime::checked(timeline.lock()).remove(self<TweenBase>(), true);
     }

@@ -3,6 +3,7 @@
 #include "runtime/script/Object.h"
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -97,6 +98,11 @@ public:
     // The child list owns its members through nextNode. Both links keep
     // their last values while the tween is out of the list.
     std::shared_ptr<TweenBase> nextNode;
+    // The 64 bytes this tween's render reads next outside its own fields (a
+    // tween's first property), or null. A timeline's walk asks the memory
+    // for it one child ahead; it is only ever prefetched, never read, so a
+    // stale value costs a wasted fetch and nothing else.
+    const void* stepHint = nullptr;
     double cachedStartTime = NaN;
     double cachedTimeScale = NaN;
     double cachedTime = NaN;
@@ -115,6 +121,10 @@ protected:
 
 protected:
     static bool _classInitted;
+    // How many times a tween has been disabled, ever. Only a disabled tween
+    // can leave the registry of tweens by target, so a sweep of the registry
+    // that finds the count where it left it has nothing to do.
+    static inline uint64_t _disablings = 0;
 
     virtual void setDirtyCache(bool includeSelf = true);
     // Re-anchors the start time so that the local time becomes `time`, and

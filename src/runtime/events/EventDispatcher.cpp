@@ -169,7 +169,10 @@ void EventDispatcher::notifyListeners(Event& event, const Value& eventValue, boo
             sawDead = true;
             continue;
         }
-        runTrapped([&] { listener->function->call(Value::null, { eventValue }); });
+        // The event's own Value is the argument, not a copy of it: a frame
+        // calls many listeners, and each copy is a reference taken and
+        // dropped.
+        runTrapped([&] { listener->function->call(Value::null, std::span<const Value>(&eventValue, 1)); });
         if (event.m_stopImmediate)
             break;
     }

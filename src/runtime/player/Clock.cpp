@@ -18,25 +18,24 @@ Clock& Clock::instance()
 void Clock::reset(Mode mode)
 {
     m_mode = mode;
-    m_anchorMs = 0;
-    m_frames = 0;
-    m_frameRate = 0;
+    setFrames(0, 0, 0);
     m_partialMs = 0;
     m_start = std::chrono::steady_clock::now();
 }
 
-double Clock::frameStartMs() const
+void Clock::setFrames(double anchorMs, uint64_t frames, double frameRate)
 {
-    if (m_frames == 0)
-        return m_anchorMs;
+    m_anchorMs = anchorMs;
+    m_frames = frames;
+    m_frameRate = frameRate;
     // Multiply before dividing so that whole seconds come out exact.
-    return m_anchorMs + static_cast<double>(m_frames) * 1000.0 / m_frameRate;
+    m_frameStartMs = frames == 0 ? anchorMs : anchorMs + static_cast<double>(frames) * 1000.0 / frameRate;
 }
 
 double Clock::nowMs() const
 {
     if (m_mode == Mode::Virtual)
-        return frameStartMs() + m_partialMs;
+        return m_frameStartMs + m_partialMs;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
 }
 
@@ -51,7 +50,7 @@ double Clock::nextFrameMs(double frameRate) const
     if (m_mode == Mode::Real)
         return nowMs() + 1000.0 / frameRate;
     if (frameRate != m_frameRate)
-        return frameStartMs() + 1000.0 / frameRate;
+        return m_frameStartMs + 1000.0 / frameRate;
     return m_anchorMs + static_cast<double>(m_frames + 1) * 1000.0 / frameRate;
 }
 
@@ -62,17 +61,14 @@ void Clock::advanceFrame(double frameRate)
     double now = nowMs();
     if (frameRate != m_frameRate) {
         // A new rate starts a new run of frames at the current frame's start.
-        m_anchorMs = frameStartMs();
-        m_frames = 0;
-        m_frameRate = frameRate;
+        setFrames(m_frameStartMs, 0, frameRate);
     }
     if (nextFrameMs(frameRate) < now) {
         // Time was advanced past the frame's end directly; count the next
         // frame from now so the clock never runs backwards.
-        m_anchorMs = now;
-        m_frames = 0;
+        setFrames(now, 0, m_frameRate);
     }
-    ++m_frames;
+    setFrames(m_anchorMs, m_frames + 1, m_frameRate);
     m_partialMs = 0;
 }
 

@@ -35,8 +35,10 @@ public:
 
 private:
     Clock();
-    // The start of the current frame on the virtual clock.
-    double frameStartMs() const;
+    // Starts the count of virtual frames over (or moves it on) and works
+    // out where the current frame starts, once per frame rather than at
+    // every reading of the time.
+    void setFrames(double anchorMs, uint64_t frames, double frameRate);
 
     Mode m_mode = Mode::Virtual;
     // Virtual time: the start of the run of frames at m_frameRate, the
@@ -45,6 +47,8 @@ private:
     uint64_t m_frames = 0;
     double m_frameRate = 0;
     double m_partialMs = 0;
+    // The start of the current frame: m_anchorMs plus m_frames frames.
+    double m_frameStartMs = 0;
     std::chrono::steady_clock::time_point m_start;
 };
 

@@ -36,6 +36,9 @@ public:
         std::string_view name;
         Value (*get)(const T&);
         void (*set)(T&, const Value&) = nullptr;
+        // For a Number property, the same write from a number that is
+        // already one, without making a Value of it; optional.
+        void (*setNumber)(T&, double) = nullptr;
     };
 
     // A row with its class erased, as lookups hand it out. It reads and
@@ -49,6 +52,9 @@ public:
         Value get(const Object& object) const { return m_get(m_rowGet, object); }
         // Only for a writable row.
         void set(Object& object, const Value& value) const { m_set(m_rowSet, object, value); }
+        // Only for a writable row: set(object, Value(number)), directly when
+        // the row takes numbers.
+        void setNumber(Object& object, double number) const { m_setNumber(m_rowSetNumber, *this, object, number); }
         bool writable() const { return m_rowSet != nullptr; }
 
     private:
@@ -67,10 +73,22 @@ public:
             reinterpret_cast<void (*)(T&, const Value&)>(set)(static_cast<T&>(object), value);
         }
 
+        template<typename T>
+        static void setNumberAs(Erased set, const Property&, Object& object, double number)
+        {
+            reinterpret_cast<void (*)(T&, double)>(set)(static_cast<T&>(object), number);
+        }
+        static void setNumberByValue(Erased, const Property& row, Object& object, double number)
+        {
+            row.set(object, Value(number));
+        }
+
         Erased m_rowGet = nullptr;
         Erased m_rowSet = nullptr; // null when read-only
+        Erased m_rowSetNumber = nullptr; // null when the row takes only Values
         Value (*m_get)(Erased, const Object&) = nullptr;
         void (*m_set)(Erased, Object&, const Value&) = nullptr;
+        void (*m_setNumber)(Erased, const Property&, Object&, double) = nullptr;
     };
 
     // The table with no rows: Object's.
@@ -95,6 +113,12 @@ public:
             if (row.set) {
                 property.m_rowSet = reinterpret_cast<Property::Erased>(row.set);
                 property.m_set = &Property::setAs<T>;
+                if (row.setNumber) {
+                    property.m_rowSetNumber = reinterpret_cast<Property::Erased>(row.setNumber);
+                    property.m_setNumber = &Property::setNumberAs<T>;
+                } else {
+                    property.m_setNumber = &Property::setNumberByValue;
+                }
             }
             table.m_own.push_back(std::move(property));
         }

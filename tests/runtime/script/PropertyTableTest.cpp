@@ -176,6 +176,15 @@ TEST(PropertyTable, DeclaredSetterIsTheRowThatSetPropertyWritesThrough)
         setter->set(*c.object, Value("1"));
         EXPECT_EQ(c.object->getProperty(c.name).toNumber(), 1) << c.what;
         EXPECT_EQ(setter->get(*c.object).toNumber(), 1) << c.what;
+        // A number written as a number (by the row's own number setter, or
+        // through a Value for a row without one) ends as it does as a Value.
+        for (double number : { -0.75, 1e300 }) {
+            setter->setNumber(*c.object, number);
+            Value direct = setter->get(*c.object);
+            setter->set(*c.object, Value(int32_t { 3 }));
+            setter->set(*c.object, Value(number));
+            EXPECT_TRUE(direct.strictEquals(setter->get(*c.object))) << c.what << " " << number;
+        }
         EXPECT_EQ(c.object->dynamicPropertyCount(), 0u) << c.what;
     }
 }
