@@ -42,7 +42,7 @@ bool everySixtiethFrame(double frame)
     return std::fmod(frame, 60) == 0;
 }
 
-// The names of settings that are not properties to tween, sorted.
+// The names of settings that are not properties to tween.
 constexpr std::string_view reservedNames[] = {
     "data", "delay", "ease", "easeParams", "immediateRender", "onComplete", "onCompleteListener",
     "onCompleteParams", "onInit", "onInitParams", "onRepeat", "onRepeatListener", "onRepeatParams",
@@ -51,7 +51,6 @@ constexpr std::string_view reservedNames[] = {
     "proxiedEase", "repeat", "repeatDelay", "reversed", "runBackwards", "startAt", "timeScale", "timeline",
     "useFrames", "yoyo",
 };
-static_assert(std::is_sorted(std::begin(reservedNames), std::end(reservedNames)));
 
 }
 
@@ -96,17 +95,32 @@ public:
 
 bool Tween::isReserved(std::string_view name)
 {
-    // The first letters of the reserved names turn most property names
-    // away before the search.
-    static constexpr auto firstLetters = [] {
-        std::array<bool, 128> letters {};
-        for (std::string_view reserved : reservedNames)
-            letters[static_cast<unsigned char>(reserved[0])] = true;
-        return letters;
+    // The names by length: a name is compared only with the few reserved
+    // names of its own length, and their texts only when the first letters
+    // match.
+    static constexpr size_t longest = std::ranges::max(reservedNames, {}, &std::string_view::size).size();
+    static constexpr auto byLength = [] {
+        std::array<std::string_view, std::size(reservedNames)> names {};
+        std::ranges::copy(reservedNames, names.begin());
+        std::ranges::sort(names, [](std::string_view a, std::string_view b) { return a.size() < b.size() || (a.size() == b.size() && a < b); });
+        return names;
     }();
-    if (name.empty() || static_cast<unsigned char>(name[0]) >= firstLetters.size() || !firstLetters[static_cast<unsigned char>(name[0])])
+    static constexpr auto firstOfLength = [] {
+        std::array<size_t, longest + 2> first {};
+        for (size_t length = 0, i = 0; length <= longest + 1; ++length) {
+            while (i < byLength.size() && byLength[i].size() < length)
+                ++i;
+            first[length] = i;
+        }
+        return first;
+    }();
+    if (name.empty() || name.size() > longest)
         return false;
-    return std::binary_search(std::begin(reservedNames), std::end(reservedNames), name);
+    for (size_t i = firstOfLength[name.size()]; i < firstOfLength[name.size() + 1]; ++i) {
+        if (byLength[i][0] == name[0] && byLength[i] == name)
+            return true;
+    }
+    return false;
 }
 
 void Tween::initClass()
@@ -379,8 +393,8 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
     }
     if (!active && !cachedPaused)
         active = true;
-    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && settingIsSet("onStart"))
-        callSetting("onStart", "onStartParams");
+    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents)
+        callSettingIfSet("onStart", "onStartParams");
 
     // A write can run script code (a tween of a tween's accessor renders
     // that tween, whose callbacks may invalidate this one or kill some of
@@ -426,12 +440,16 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
 void Tween::init()
 {
-    if (settingIsSet("onInit"))
-        callSetting("onInit", "onInitParams");
-    Value easeSetting = setting("ease");
-    if (easeSetting.isFunction())
-        _ease = easeSetting.asFunction();
-    if (settingIsSet("easeParams")) {
+    callSettingIfSet("onInit", "onInitParams");
+    bool easeParams;
+    {
+        // Read after onInit, which may have changed the settings.
+        SettingsRead read(vars, { "ease", "easeParams" });
+        if (read[0].isFunction())
+            _ease = read[0].asFunction();
+        easeParams = read[1].toBoolean();
+    }
+    if (easeParams) {
         if (!_easeProxy)
             _easeProxy = runtime::method<&Tween::easeProxyFunction>(this)->weakened();
         // When the proxy is already in place (a second init after
@@ -517,13 +535,14 @@ void Tween::init()
 
     if (hasPriority)
         pluginEvent("onInitAllProps");
-    if (settingIsSet("runBackwards")) {
+    SettingsRead after(vars, { "runBackwards", "onUpdate" });
+    if (after[0].toBoolean()) {
         for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get()) {
             node->start += node->change;
             node->change = -node->change;
         }
     }
-    _hasUpdate = settingIsGiven("onUpdate");
+    _hasUpdate = !after[1].isNullish();
     if (_overwrittenProps) {
         killVars(_overwrittenProps, true);
         if (!cachedPT1)

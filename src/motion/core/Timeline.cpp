@@ -50,7 +50,12 @@ void Timeline::remove(TweenBasePtr tween, bool skipDisable)
     }
     if (!skipDisable)
         child.setEnabled(false, true);
+    unlink(std::move(tween));
+}
 
+void Timeline::unlink(TweenBasePtr tween)
+{
+    auto& child = *tween;
     if (child.nextNode)
         child.nextNode->prevNode = child.prevNode;
     else if (_lastChild == &child)

@@ -5,6 +5,7 @@
 #include "runtime/script/Array.h"
 #include "runtime/script/Function.h"
 
+#include <cassert>
 #include <cmath>
 #include <typeinfo>
 
@@ -162,10 +163,15 @@ void TweenBase::complete(bool skipRender, bool suppressEvents)
         active = false;
     if (suppressEvents)
         return;
-    if (settingIsSet("onComplete") && cachedTotalTime >= cachedTotalDuration && !cachedReversed)
-        callSetting("onComplete", "onCompleteParams");
-    else if (cachedReversed && cachedTotalTime == 0 && settingIsSet("onReverseComplete"))
-        callSetting("onReverseComplete", "onReverseCompleteParams");
+    {
+        SettingsRead onComplete(vars, { "onComplete", "onCompleteParams" });
+        if (onComplete[0].toBoolean() && cachedTotalTime >= cachedTotalDuration && !cachedReversed) {
+            applyParams(onComplete[0], onComplete[1]);
+            return;
+        }
+    }
+    if (cachedReversed && cachedTotalTime == 0)
+        callSettingIfSet("onReverseComplete", "onReverseCompleteParams");
 }
 
 void TweenBase::invalidate()
@@ -181,8 +187,9 @@ bool TweenBase::setEnabled(bool enabled, bool ignoreTimeline)
             runtime::checked(timeline.lock()).insert(self<TweenBase>(), runtime::Value(cachedStartTime - _delay));
     } else {
         active = false;
+        // A tween in a list is in the one its timeline link names.
         if (!ignoreTimeline && !cachedOrphan)
-            runtime::checked(timeline.lock()).remove(self<TweenBase>(), true);
+            runtime::checked(timeline.lock()).unlink(self<TweenBase>());
     }
     return false;
 }
@@ -385,9 +392,46 @@ bool TweenBase::settingIsGiven(std::string_view name) const
     return testSetting(vars, name, [](const runtime::Value& value) { return !value.isNullish(); });
 }
 
+TweenBase::SettingsRead::SettingsRead(const runtime::ObjectPtr& vars, std::initializer_list<std::string_view> names)
+{
+    assert(names.size() <= capacity);
+    const runtime::Object& settings = runtime::checked(vars);
+    if (typeid(settings) != typeid(runtime::Object)) {
+        m_read = std::make_unique<std::array<runtime::Value, capacity>>();
+        size_t i = 0;
+        for (std::string_view name : names) {
+            (*m_read)[i] = settings.getProperty(name);
+            m_found[i] = &(*m_read)[i];
+            ++i;
+        }
+        return;
+    }
+    for (const auto& [key, value] : settings.dynamicProperties()) {
+        size_t i = 0;
+        for (std::string_view name : names) {
+            if (!m_found[i] && key == name) {
+                m_found[i] = &value;
+                break;
+            }
+            ++i;
+        }
+    }
+}
+
 void TweenBase::callSetting(std::string_view callbackName, std::string_view paramsName)
 {
-    applyParams(setting(callbackName), setting(paramsName));
+    // applyParams takes its own references before the call.
+    SettingsRead read(vars, { callbackName, paramsName });
+    applyParams(read[0], read[1]);
+}
+
+bool TweenBase::callSettingIfSet(std::string_view callbackName, std::string_view paramsName)
+{
+    SettingsRead read(vars, { callbackName, paramsName });
+    if (!read[0].toBoolean())
+        return false;
+    applyParams(read[0], read[1]);
+    return true;
 }
 
 runtime::Function& TweenBase::callable(const runtime::FunctionPtr& function)

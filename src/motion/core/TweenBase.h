@@ -145,6 +145,25 @@ protected:
     MakingSettings adoptSettings(runtime::ObjectPtr settings);
     void constructFrom(double duration, const MakingSettings& settings);
 
+    // A few settings found together in one walk over a plain settings
+    // object's own properties (read by name from any other kind of object);
+    // the null-reference error when there is no settings object. The values
+    // stay where the settings object keeps them: read them before any code
+    // runs that may change it.
+    class SettingsRead {
+    public:
+        static constexpr size_t capacity = 4;
+
+        SettingsRead(const runtime::ObjectPtr& settings, std::initializer_list<std::string_view> names);
+        // The setting's value, undefined when absent.
+        const runtime::Value& operator[](size_t index) const { return m_found[index] ? *m_found[index] : m_undefined; }
+
+    private:
+        std::array<const runtime::Value*, capacity> m_found {};
+        std::unique_ptr<std::array<runtime::Value, capacity>> m_read;
+        runtime::Value m_undefined;
+    };
+
     // A setting of the settings object, read by name; the null-reference
     // error when there is no settings object.
     runtime::Value setting(std::string_view name) const;
@@ -156,6 +175,8 @@ protected:
     // elements of the Array held by the params setting (none when that
     // setting is absent or null).
     void callSetting(std::string_view callbackName, std::string_view paramsName);
+    // The same when the callback setting is truthy; whether it was.
+    bool callSettingIfSet(std::string_view callbackName, std::string_view paramsName);
     // The Function, or the runtime's error for calling a non-function when
     // there is none.
     static runtime::Function& callable(const runtime::FunctionPtr& function);
