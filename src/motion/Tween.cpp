@@ -42,6 +42,15 @@ bool everySixtiethFrame(double frame)
     return std::fmod(frame, 60) == 0;
 }
 
+// The Array a value holds; a plain Array is told without a dynamic cast.
+runtime::ArrayPtr arrayIn(const Value& value)
+{
+    const runtime::Object* object = value.objectAddress();
+    if (object && typeid(*object) == typeid(runtime::Array))
+        return std::static_pointer_cast<runtime::Array>(value.asObject());
+    return value.as<runtime::Array>();
+}
+
 // The names of settings that are not properties to tween.
 constexpr std::string_view reservedNames[] = {
     "data", "delay", "ease", "easeParams", "immediateRender", "onComplete", "onCompleteListener",
@@ -81,6 +90,18 @@ namespace {
 // is that very Function computes easeOut in place: the result is the same,
 // without the trip through the Function's argument list.
 const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
+}
+
+namespace {
+// The tween a value holds, without taking a reference; a Tween is told
+// without a dynamic cast.
+core::TweenBase* tweenIn(const Value& value)
+{
+    auto* object = const_cast<runtime::Object*>(value.objectAddress());
+    if (object && typeid(*object) == typeid(Tween))
+        return static_cast<Tween*>(object);
+    return dynamic_cast<core::TweenBase*>(object);
+}
 }
 
 class Tween::Driver final : public runtime::Function {
@@ -204,27 +225,30 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
 
     const Value& overwrite = settings[MakingSettings::overwrite];
     double mode = overwrite.toNumber();
-    Value manager(overwriteManager);
-    if (!(mode > -1) || (!runtime::getPropertyOf(manager, "enabled").toBoolean() && mode > 1))
-        _overwrite = runtime::getPropertyOf(manager, "mode").toInt();
+    if (!(mode > -1) || (!runtime::checked(overwriteManager).getProperty("enabled").toBoolean() && mode > 1))
+        _overwrite = runtime::checked(overwriteManager).getProperty("mode").toInt();
     else
         _overwrite = overwrite.toInt();
 
     Value me(self<Tween>());
-    Value siblings = masterList->get(target);
+    // Read before any code runs that could change the registry.
+    const Value* siblings = masterList->find(target);
     bool stoppedAny = false;
-    if (!siblings.toBoolean()) {
+    if (!siblings || !siblings->toBoolean()) {
         masterList->set(target, Value(runtime::Array::of({ me })));
     } else if (_overwrite == 1) {
         // Overwrite all: every other live tween of the target stops where it
         // is, leaves its timeline and never calls back.
-        auto others = siblings.as<runtime::Array>();
-        siblings = Value();
+        runtime::ArrayPtr others = arrayIn(*siblings);
+        siblings = nullptr;
         if (others) {
+            // Stopping a tween may run a plug-in's code, which may change
+            // the list: each element is read afresh, and the tween is held
+            // while it stops.
             for (uint32_t i = 0; i < others->length(); ++i) {
-                auto other = others->get(i).as<core::TweenBase>();
+                core::TweenBase* other = tweenIn(others->elements()[i]);
                 if (other && !other->gc) {
-                    other->setEnabled(false, false);
+                    other->self<core::TweenBase>()->setEnabled(false, false);
                     stoppedAny = true;
                 }
             }
@@ -241,7 +265,7 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
             masterList->set(target, Value(runtime::Array::of({ me })));
         }
     } else {
-        runtime::checked(siblings.as<runtime::Array>()).push(me);
+        runtime::checked(arrayIn(*siblings)).push(me);
     }
 
     // A tween stopped above may have run a plug-in's code, which may have
