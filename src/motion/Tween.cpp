@@ -493,20 +493,31 @@ void Tween::init()
     runtime::Object& settings = runtime::checked(settingsObject);
     bool hasPriority = false;
     // The names as they stand before the walk (a plug-in may change the
-    // settings), on the stack when they are few.
+    // settings): their texts copied into one buffer, on the stack when they
+    // are few and short.
     auto properties = settings.dynamicProperties();
-    std::array<std::string, 8> fixedNames;
-    std::vector<std::string> spilledNames;
-    std::span<std::string> names;
-    if (properties.size() <= fixedNames.size()) {
-        names = std::span<std::string>(fixedNames.data(), properties.size());
-    } else {
+    size_t textSize = 0;
+    for (const auto& property : properties)
+        textSize += property.first.size();
+    std::array<char, 256> fixedText;
+    std::array<std::string_view, 8> fixedNames;
+    std::string spilledText;
+    std::vector<std::string_view> spilledNames;
+    char* text = fixedText.data();
+    std::span<std::string_view> names(fixedNames.data(), properties.size());
+    if (properties.size() > fixedNames.size() || textSize > fixedText.size()) {
+        spilledText.resize(textSize);
+        text = spilledText.data();
         spilledNames.resize(properties.size());
-        names = std::span<std::string>(spilledNames);
+        names = std::span<std::string_view>(spilledNames);
     }
-    for (size_t i = 0; i < properties.size(); ++i)
-        names[i] = properties[i].first;
-    for (const std::string& p : names) {
+    for (size_t i = 0; i < properties.size(); ++i) {
+        const std::string& name = properties[i].first;
+        std::copy(name.begin(), name.end(), text);
+        names[i] = std::string_view(text, name.size());
+        text += name.size();
+    }
+    for (std::string_view p : names) {
         if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
         if (runtime::checked(plugins).hasProperty(p)) {
@@ -552,7 +563,7 @@ void Tween::init()
         // A number is an end value; any other value (a String holding
         // digits, say) is a change relative to the start.
         double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
-        cachedPT1 = makeNode(std::move(object), row, p, start, change, std::move(cachedPT1));
+        cachedPT1 = makeNode(std::move(object), row, std::string(p), start, change, std::move(cachedPT1));
         if (_propTweenLookup)
             _propTweenLookup->setProperty(p, Value(cachedPT1));
     }
