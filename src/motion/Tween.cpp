@@ -464,14 +464,21 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
 void Tween::init()
 {
-    callSettingIfSet("onInit", "onInitParams");
     bool easeParams;
     {
-        // Read after onInit, which may have changed the settings.
-        SettingsRead read(vars, { "ease", "easeParams" });
-        if (read[0].isFunction())
-            _ease = read[0].asFunction();
-        easeParams = read[1].toBoolean();
+        SettingsRead read(vars, { "onInit", "onInitParams", "ease", "easeParams" });
+        if (read[0].toBoolean()) {
+            applyParams(read[0], read[1]);
+            // onInit may have changed the settings.
+            SettingsRead again(vars, { "ease", "easeParams" });
+            if (again[0].isFunction())
+                _ease = again[0].asFunction();
+            easeParams = again[1].toBoolean();
+        } else {
+            if (read[2].isFunction())
+                _ease = read[2].asFunction();
+            easeParams = read[3].toBoolean();
+        }
     }
     if (easeParams) {
         if (!_easeProxy)

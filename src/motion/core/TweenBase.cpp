@@ -5,13 +5,13 @@
 #include "runtime/script/Array.h"
 #include "runtime/script/Function.h"
 
-#include <cassert>
 #include <cmath>
 #include <typeinfo>
 
 namespace motion::core {
 
 bool TweenBase::_classInitted = false;
+const runtime::Value TweenBase::undefinedSetting;
 
 TweenBase::~TweenBase()
 {
@@ -390,48 +390,6 @@ bool TweenBase::settingIsSet(std::string_view name) const
 bool TweenBase::settingIsGiven(std::string_view name) const
 {
     return testSetting(vars, name, [](const runtime::Value& value) { return !value.isNullish(); });
-}
-
-TweenBase::SettingsRead::SettingsRead(const runtime::ObjectPtr& vars, std::initializer_list<std::string_view> names)
-{
-    assert(names.size() <= capacity);
-    const runtime::Object& settings = runtime::checked(vars);
-    if (typeid(settings) != typeid(runtime::Object)) {
-        m_read = std::make_unique<std::array<runtime::Value, capacity>>();
-        size_t i = 0;
-        for (std::string_view name : names) {
-            (*m_read)[i] = settings.getProperty(name);
-            m_found[i] = &(*m_read)[i];
-            ++i;
-        }
-        return;
-    }
-    for (const auto& [key, value] : settings.dynamicProperties()) {
-        size_t i = 0;
-        for (std::string_view name : names) {
-            if (!m_found[i] && key == name) {
-                m_found[i] = &value;
-                break;
-            }
-            ++i;
-        }
-    }
-}
-
-void TweenBase::callSetting(std::string_view callbackName, std::string_view paramsName)
-{
-    // applyParams takes its own references before the call.
-    SettingsRead read(vars, { callbackName, paramsName });
-    applyParams(read[0], read[1]);
-}
-
-bool TweenBase::callSettingIfSet(std::string_view callbackName, std::string_view paramsName)
-{
-    SettingsRead read(vars, { callbackName, paramsName });
-    if (!read[0].toBoolean())
-        return false;
-    applyParams(read[0], read[1]);
-    return true;
 }
 
 runtime::Function& TweenBase::callable(const runtime::FunctionPtr& function)
