@@ -225,8 +225,8 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
 
     const Value& overwrite = settings[MakingSettings::overwrite];
     double mode = overwrite.toNumber();
-    if (!(mode > -1) || (!runtime::checked(overwriteManager).getProperty("enabled").toBoolean() && mode > 1))
-        _overwrite = runtime::checked(overwriteManager).getProperty("mode").toInt();
+    if (!(mode > -1) || (!SettingsRead(overwriteManager, { "enabled" })[0].toBoolean() && mode > 1))
+        _overwrite = SettingsRead(overwriteManager, { "mode" })[0].toInt();
     else
         _overwrite = overwrite.toInt();
 

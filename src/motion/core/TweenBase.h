@@ -134,12 +134,11 @@ protected:
 
         explicit MakingSettings(const runtime::Object& settings);
         // The setting's value, undefined when absent.
-        const runtime::Value& operator[](Name name) const { return m_found[name] ? *m_found[name] : m_undefined; }
+        const runtime::Value& operator[](Name name) const { return m_found[name] ? *m_found[name] : undefinedSetting; }
 
     private:
         std::array<const runtime::Value*, count> m_found {};
         std::unique_ptr<std::array<runtime::Value, count>> m_read;
-        runtime::Value m_undefined;
     };
 
     // The script constructor in two steps: takes the settings object (a new
