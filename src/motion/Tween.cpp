@@ -503,28 +503,31 @@ void Tween::init()
     // settings): their texts copied into one buffer, on the stack when they
     // are few and short.
     auto properties = settings.dynamicProperties();
+    const size_t count = properties.size();
     size_t textSize = 0;
     for (const auto& property : properties)
         textSize += property.first.size();
+    // Left uninitialized: only what is copied in is read.
     std::array<char, 256> fixedText;
-    std::array<std::string_view, 8> fixedNames;
+    std::array<size_t, 8> fixedLengths;
     std::string spilledText;
-    std::vector<std::string_view> spilledNames;
+    std::vector<size_t> spilledLengths;
     char* text = fixedText.data();
-    std::span<std::string_view> names(fixedNames.data(), properties.size());
-    if (properties.size() > fixedNames.size() || textSize > fixedText.size()) {
+    size_t* lengths = fixedLengths.data();
+    if (count > fixedLengths.size() || textSize > fixedText.size()) {
         spilledText.resize(textSize);
         text = spilledText.data();
-        spilledNames.resize(properties.size());
-        names = std::span<std::string_view>(spilledNames);
+        spilledLengths.resize(count);
+        lengths = spilledLengths.data();
     }
-    for (size_t i = 0; i < properties.size(); ++i) {
+    for (size_t i = 0, at = 0; i < count; ++i) {
         const std::string& name = properties[i].first;
-        std::copy(name.begin(), name.end(), text);
-        names[i] = std::string_view(text, name.size());
-        text += name.size();
+        std::copy(name.begin(), name.end(), text + at);
+        lengths[i] = name.size();
+        at += name.size();
     }
-    for (std::string_view p : names) {
+    for (size_t i = 0, at = 0; i < count; at += lengths[i], ++i) {
+        const std::string_view p(text + at, lengths[i]);
         if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
         if (runtime::checked(plugins).hasProperty(p)) {
