@@ -52,6 +52,7 @@ private:
     // already read can go away under it.
     std::vector<TweenBasePtr> m_leftDuringWalk;
     int m_walks = 0;
+    std::weak_ptr<Timeline> m_weakSelf;
 
 public:
     bool autoRemoveChildren = false;
