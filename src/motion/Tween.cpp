@@ -42,7 +42,16 @@ bool everySixtiethFrame(double frame)
     return std::fmod(frame, 60) == 0;
 }
 
-// The names of settings that are not properties to tween, sorted.
+// The Array a value holds; a plain Array is told without a dynamic cast.
+runtime::ArrayPtr arrayIn(const Value& value)
+{
+    const runtime::Object* object = value.objectAddress();
+    if (object && typeid(*object) == typeid(runtime::Array))
+        return std::static_pointer_cast<runtime::Array>(value.asObject());
+    return value.as<runtime::Array>();
+}
+
+// The names of settings that are not properties to tween.
 constexpr std::string_view reservedNames[] = {
     "data", "delay", "ease", "easeParams", "immediateRender", "onComplete", "onCompleteListener",
     "onCompleteParams", "onInit", "onInitParams", "onRepeat", "onRepeatListener", "onRepeatParams",
@@ -51,7 +60,6 @@ constexpr std::string_view reservedNames[] = {
     "proxiedEase", "repeat", "repeatDelay", "reversed", "runBackwards", "startAt", "timeScale", "timeline",
     "useFrames", "yoyo",
 };
-static_assert(std::is_sorted(std::begin(reservedNames), std::end(reservedNames)));
 
 }
 
@@ -84,6 +92,18 @@ namespace {
 const runtime::FunctionPtr& classEaseOut = forever(Tween::defaultEase);
 }
 
+namespace {
+// The tween a value holds, without taking a reference; a Tween is told
+// without a dynamic cast.
+core::TweenBase* tweenIn(const Value& value)
+{
+    auto* object = const_cast<runtime::Object*>(value.objectAddress());
+    if (object && typeid(*object) == typeid(Tween))
+        return static_cast<Tween*>(object);
+    return dynamic_cast<core::TweenBase*>(object);
+}
+}
+
 class Tween::Driver final : public runtime::Function {
 public:
     Value call(const Value&, std::span<const Value>) override
@@ -96,17 +116,32 @@ public:
 
 bool Tween::isReserved(std::string_view name)
 {
-    // The first letters of the reserved names turn most property names
-    // away before the search.
-    static constexpr auto firstLetters = [] {
-        std::array<bool, 128> letters {};
-        for (std::string_view reserved : reservedNames)
-            letters[static_cast<unsigned char>(reserved[0])] = true;
-        return letters;
+    // The names by length: a name is compared only with the few reserved
+    // names of its own length, and their texts only when the first letters
+    // match.
+    static constexpr size_t longest = std::ranges::max(reservedNames, {}, &std::string_view::size).size();
+    static constexpr auto byLength = [] {
+        std::array<std::string_view, std::size(reservedNames)> names {};
+        std::ranges::copy(reservedNames, names.begin());
+        std::ranges::sort(names, [](std::string_view a, std::string_view b) { return a.size() < b.size() || (a.size() == b.size() && a < b); });
+        return names;
     }();
-    if (name.empty() || static_cast<unsigned char>(name[0]) >= firstLetters.size() || !firstLetters[static_cast<unsigned char>(name[0])])
+    static constexpr auto firstOfLength = [] {
+        std::array<size_t, longest + 2> first {};
+        for (size_t length = 0, i = 0; length <= longest + 1; ++length) {
+            while (i < byLength.size() && byLength[i].size() < length)
+                ++i;
+            first[length] = i;
+        }
+        return first;
+    }();
+    if (name.empty() || name.size() > longest)
         return false;
-    return std::binary_search(std::begin(reservedNames), std::end(reservedNames), name);
+    for (size_t i = firstOfLength[name.size()]; i < firstOfLength[name.size() + 1]; ++i) {
+        if (byLength[i][0] == name[0] && byLength[i] == name)
+            return true;
+    }
+    return false;
 }
 
 void Tween::initClass()
@@ -198,27 +233,30 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
 
     const Value& overwrite = settings[MakingSettings::overwrite];
     double mode = overwrite.toNumber();
-    Value manager(overwriteManager);
-    if (!(mode > -1) || (!runtime::getPropertyOf(manager, "enabled").toBoolean() && mode > 1))
-        _overwrite = runtime::getPropertyOf(manager, "mode").toInt();
+    if (!(mode > -1) || (!SettingsRead(overwriteManager, { "enabled" })[0].toBoolean() && mode > 1))
+        _overwrite = SettingsRead(overwriteManager, { "mode" })[0].toInt();
     else
         _overwrite = overwrite.toInt();
 
     Value me(self<Tween>());
-    Value siblings = masterList->get(target);
+    // Read before any code runs that could change the registry.
+    const Value* siblings = masterList->find(target);
     bool stoppedAny = false;
-    if (!siblings.toBoolean()) {
+    if (!siblings || !siblings->toBoolean()) {
         masterList->set(target, Value(runtime::Array::of({ me })));
     } else if (_overwrite == 1) {
         // Overwrite all: every other live tween of the target stops where it
         // is, leaves its timeline and never calls back.
-        auto others = siblings.as<runtime::Array>();
-        siblings = Value();
+        runtime::ArrayPtr others = arrayIn(*siblings);
+        siblings = nullptr;
         if (others) {
+            // Stopping a tween may run a plug-in's code, which may change
+            // the list: each element is read afresh, and the tween is held
+            // while it stops.
             for (uint32_t i = 0; i < others->length(); ++i) {
-                auto other = others->get(i).as<core::TweenBase>();
+                core::TweenBase* other = tweenIn(others->elements()[i]);
                 if (other && !other->gc) {
-                    other->setEnabled(false, false);
+                    other->self<core::TweenBase>()->setEnabled(false, false);
                     stoppedAny = true;
                 }
             }
@@ -235,7 +273,7 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
             masterList->set(target, Value(runtime::Array::of({ me })));
         }
     } else {
-        runtime::checked(siblings.as<runtime::Array>()).push(me);
+        runtime::checked(arrayIn(*siblings)).push(me);
     }
 
     // A tween stopped above may have run a plug-in's code, which may have
@@ -435,8 +473,8 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
     }
     if (!active && !cachedPaused)
         active = true;
-    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents && settingIsSet("onStart"))
-        callSetting("onStart", "onStartParams");
+    if (prev == 0 && (cachedTime != 0 || duration == 0) && !suppressEvents)
+        callSettingIfSet("onStart", "onStartParams");
 
     writeProperties();
 
@@ -452,12 +490,23 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
 
 void Tween::init()
 {
-    if (settingIsSet("onInit"))
-        callSetting("onInit", "onInitParams");
-    Value easeSetting = setting("ease");
-    if (easeSetting.isFunction())
-        _ease = easeSetting.asFunction();
-    if (settingIsSet("easeParams")) {
+    bool easeParams;
+    {
+        SettingsRead read(vars, { "onInit", "onInitParams", "ease", "easeParams" });
+        if (read[0].toBoolean()) {
+            applyParams(read[0], read[1]);
+            // onInit may have changed the settings.
+            SettingsRead again(vars, { "ease", "easeParams" });
+            if (again[0].isFunction())
+                _ease = again[0].asFunction();
+            easeParams = again[1].toBoolean();
+        } else {
+            if (read[2].isFunction())
+                _ease = read[2].asFunction();
+            easeParams = read[3].toBoolean();
+        }
+    }
+    if (easeParams) {
         if (!_easeProxy)
             _easeProxy = runtime::method<&Tween::easeProxyFunction>(this)->weakened();
         // When the proxy is already in place (a second init after
@@ -477,20 +526,34 @@ void Tween::init()
     runtime::Object& settings = runtime::checked(settingsObject);
     bool hasPriority = false;
     // The names as they stand before the walk (a plug-in may change the
-    // settings), on the stack when they are few.
+    // settings): their texts copied into one buffer, on the stack when they
+    // are few and short.
     auto properties = settings.dynamicProperties();
-    std::array<std::string, 8> fixedNames;
-    std::vector<std::string> spilledNames;
-    std::span<std::string> names;
-    if (properties.size() <= fixedNames.size()) {
-        names = std::span<std::string>(fixedNames.data(), properties.size());
-    } else {
-        spilledNames.resize(properties.size());
-        names = std::span<std::string>(spilledNames);
+    const size_t count = properties.size();
+    size_t textSize = 0;
+    for (const auto& property : properties)
+        textSize += property.first.size();
+    // Left uninitialized: only what is copied in is read.
+    std::array<char, 256> fixedText;
+    std::array<size_t, 8> fixedLengths;
+    std::string spilledText;
+    std::vector<size_t> spilledLengths;
+    char* text = fixedText.data();
+    size_t* lengths = fixedLengths.data();
+    if (count > fixedLengths.size() || textSize > fixedText.size()) {
+        spilledText.resize(textSize);
+        text = spilledText.data();
+        spilledLengths.resize(count);
+        lengths = spilledLengths.data();
     }
-    for (size_t i = 0; i < properties.size(); ++i)
-        names[i] = properties[i].first;
-    for (const std::string& p : names) {
+    for (size_t i = 0, at = 0; i < count; ++i) {
+        const std::string& name = properties[i].first;
+        std::copy(name.begin(), name.end(), text + at);
+        lengths[i] = name.size();
+        at += name.size();
+    }
+    for (size_t i = 0, at = 0; i < count; at += lengths[i], ++i) {
+        const std::string_view p(text + at, lengths[i]);
         if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
         if (runtime::checked(plugins).hasProperty(p)) {
@@ -536,20 +599,21 @@ void Tween::init()
         // A number is an end value; any other value (a String holding
         // digits, say) is a change relative to the start.
         double change = end.isNumeric() ? end.toNumber() - start : end.toNumber();
-        cachedPT1 = makeNode(std::move(object), row, p, start, change, std::move(cachedPT1));
+        cachedPT1 = makeNode(std::move(object), row, std::string(p), start, change, std::move(cachedPT1));
         if (_propTweenLookup)
             _propTweenLookup->setProperty(p, Value(cachedPT1));
     }
 
     if (hasPriority)
         pluginEvent("onInitAllProps");
-    if (settingIsSet("runBackwards")) {
+    SettingsRead after(vars, { "runBackwards", "onUpdate" });
+    if (after[0].toBoolean()) {
         for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get()) {
             node->start += node->change;
             node->change = -node->change;
         }
     }
-    _hasUpdate = settingIsGiven("onUpdate");
+    _hasUpdate = !after[1].isNullish();
     if (_overwrittenProps) {
         killVars(_overwrittenProps, true);
         if (!cachedPT1)

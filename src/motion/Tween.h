@@ -39,6 +39,10 @@ class Tween : public core::TweenBase {
 public:
     static constexpr double version = 11.698;
 
+    // Every field has its own initializer: a constructor of our own keeps
+    // a new tween from being zeroed as a whole first.
+    Tween() { }
+
     // Class-level state. It lives until the process ends and is never
     // destroyed, so no tween, target or callback is torn down at exit
     // against runtime services that are already gone.

@@ -377,6 +377,24 @@ TEST_F(TweenTest, SettingsReplacedByOnInitAreTheOnesTweened)
     EXPECT_EQ(target->y(), 100);
 }
 
+TEST_F(TweenTest, AnEaseThatOnInitSetsIsTheOneUsed)
+{
+    // onInit also adds settings enough to move the settings object's
+    // storage: nothing read before the callback may be used after it.
+    auto target = makeTarget(0);
+    runtime::ObjectPtr vars;
+    vars = settings({ { "x", 100 }, { "onInit", runtime::closure([&] {
+        vars->setProperty("ease", Value(runtime::closure([](const Value&, std::span<const Value> args) {
+            return Value(args[0].toNumber() / args[3].toNumber()); // linear
+        })));
+        for (const char* name : { "data", "repeat", "repeatDelay", "yoyo", "orientToBezier" })
+            vars->setProperty(name, Value(int32_t { 0 }));
+    }) } });
+    Tween::to(target, 1, vars);
+    player.frameAt(500);
+    EXPECT_DOUBLE_EQ(target->x(), 50);
+}
+
 TEST_F(TweenTest, StartValuesAreReadAtTheFirstRenderNotAtConstruction)
 {
     auto target = makeTarget(0);

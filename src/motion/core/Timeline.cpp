@@ -15,7 +15,13 @@ TweenBasePtr Timeline::insert(TweenBasePtr tween, const runtime::Value& time)
     auto previous = child.timeline.lock();
     if (!child.cachedOrphan && previous)
         previous->remove(tween, true);
-    child.timeline = self<Timeline>();
+    if (previous.get() != this) {
+        // A weak reference kept for the children's links: handing one out
+        // takes no strong reference.
+        if (m_weakSelf.expired())
+            m_weakSelf = self<Timeline>();
+        child.timeline = m_weakSelf;
+    }
     child.cachedStartTime = time.toNumber() + child.delay();
     if (child.gc)
         child.setEnabled(true, true);
@@ -50,7 +56,12 @@ void Timeline::remove(TweenBasePtr tween, bool skipDisable)
     }
     if (!skipDisable)
         child.setEnabled(false, true);
+    unlink(std::move(tween));
+}
 
+void Timeline::unlink(TweenBasePtr tween)
+{
+    auto& child = *tween;
     if (child.nextNode)
         child.nextNode->prevNode = child.prevNode;
     else if (_lastChild == &child)

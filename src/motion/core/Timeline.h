@@ -41,12 +41,18 @@ protected:
     TweenBase* _lastChild = nullptr;
 
 private:
+    friend class TweenBase;
+
+    // Takes a child out of this list, the one its timeline link names.
+    void unlink(TweenBasePtr tween);
+
     // A walk over the children holds none of them: the children that leave
     // the list while a walk is under way are held here until the last walk
     // ends, so that neither the child being rendered nor the successor
     // already read can go away under it.
     std::vector<TweenBasePtr> m_leftDuringWalk;
     int m_walks = 0;
+    std::weak_ptr<Timeline> m_weakSelf;
 
 public:
     bool autoRemoveChildren = false;

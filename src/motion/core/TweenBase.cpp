@@ -11,6 +11,7 @@
 namespace motion::core {
 
 bool TweenBase::_classInitted = false;
+const runtime::Value TweenBase::undefinedSetting;
 
 TweenBase::~TweenBase()
 {
@@ -162,10 +163,15 @@ void TweenBase::complete(bool skipRender, bool suppressEvents)
         active = false;
     if (suppressEvents)
         return;
-    if (settingIsSet("onComplete") && cachedTotalTime >= cachedTotalDuration && !cachedReversed)
-        callSetting("onComplete", "onCompleteParams");
-    else if (cachedReversed && cachedTotalTime == 0 && settingIsSet("onReverseComplete"))
-        callSetting("onReverseComplete", "onReverseCompleteParams");
+    {
+        SettingsRead onComplete(vars, { "onComplete", "onCompleteParams" });
+        if (onComplete[0].toBoolean() && cachedTotalTime >= cachedTotalDuration && !cachedReversed) {
+            applyParams(onComplete[0], onComplete[1]);
+            return;
+        }
+    }
+    if (cachedReversed && cachedTotalTime == 0)
+        callSettingIfSet("onReverseComplete", "onReverseCompleteParams");
 }
 
 void TweenBase::invalidate()
@@ -182,8 +188,9 @@ bool TweenBase::setEnabled(bool enabled, bool ignoreTimeline)
     } else {
         active = false;
         ++_disablings;
+        // A tween in a list is in the one its timeline link names.
         if (!ignoreTimeline && !cachedOrphan)
-            runtime::checked(timeline.lock()).remove(self<TweenBase>(), true);
+            runtime::checked(timeline.lock()).unlink(self<TweenBase>());
     }
     return false;
 }
@@ -384,11 +391,6 @@ bool TweenBase::settingIsSet(std::string_view name) const
 bool TweenBase::settingIsGiven(std::string_view name) const
 {
     return testSetting(vars, name, [](const runtime::Value& value) { return !value.isNullish(); });
-}
-
-void TweenBase::callSetting(std::string_view callbackName, std::string_view paramsName)
-{
-    applyParams(setting(callbackName), setting(paramsName));
 }
 
 runtime::Function& TweenBase::callable(const runtime::FunctionPtr& function)

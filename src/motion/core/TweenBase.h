@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 namespace motion::core {
 
@@ -125,6 +126,8 @@ protected:
     // can leave the registry of tweens by target, so a sweep of the registry
     // that finds the count where it left it has nothing to do.
     static inline uint64_t _disablings = 0;
+    // What an absent setting reads as.
+    static const runtime::Value undefinedSetting;
 
     virtual void setDirtyCache(bool includeSelf = true);
     // Re-anchors the start time so that the local time becomes `time`, and
@@ -141,12 +144,11 @@ protected:
 
         explicit MakingSettings(const runtime::Object& settings);
         // The setting's value, undefined when absent.
-        const runtime::Value& operator[](Name name) const { return m_found[name] ? *m_found[name] : m_undefined; }
+        const runtime::Value& operator[](Name name) const { return m_found[name] ? *m_found[name] : undefinedSetting; }
 
     private:
         std::array<const runtime::Value*, count> m_found {};
         std::unique_ptr<std::array<runtime::Value, count>> m_read;
-        runtime::Value m_undefined;
     };
 
     // The script constructor in two steps: takes the settings object (a new
@@ -154,6 +156,42 @@ protected:
     // reads it, then does the rest with what it read.
     MakingSettings adoptSettings(runtime::ObjectPtr settings);
     void constructFrom(double duration, const MakingSettings& settings);
+
+    // A few settings found together in one walk over a plain settings
+    // object's own properties (read by name from any other kind of object);
+    // the null-reference error when there is no settings object. The values
+    // stay where the settings object keeps them: read them before any code
+    // runs that may change it.
+    template<size_t N>
+    class SettingsRead {
+    public:
+        SettingsRead(const runtime::ObjectPtr& vars, const std::string_view (&names)[N])
+        {
+            const runtime::Object& settings = runtime::checked(vars);
+            if (typeid(settings) != typeid(runtime::Object)) [[unlikely]] {
+                m_read = std::make_unique<std::array<runtime::Value, N>>();
+                for (size_t i = 0; i < N; ++i) {
+                    (*m_read)[i] = settings.getProperty(names[i]);
+                    m_found[i] = &(*m_read)[i];
+                }
+                return;
+            }
+            for (const auto& [key, value] : settings.dynamicProperties()) {
+                for (size_t i = 0; i < N; ++i) {
+                    if (!m_found[i] && key == names[i]) {
+                        m_found[i] = &value;
+                        break;
+                    }
+                }
+            }
+        }
+        // The setting's value, undefined when absent.
+        const runtime::Value& operator[](size_t index) const { return m_found[index] ? *m_found[index] : undefinedSetting; }
+
+    private:
+        std::array<const runtime::Value*, N> m_found {};
+        std::unique_ptr<std::array<runtime::Value, N>> m_read;
+    };
 
     // A setting of the settings object, read by name; the null-reference
     // error when there is no settings object.
@@ -165,7 +203,21 @@ protected:
     // Calls the Function held by a setting with a null receiver and the
     // elements of the Array held by the params setting (none when that
     // setting is absent or null).
-    void callSetting(std::string_view callbackName, std::string_view paramsName);
+    void callSetting(std::string_view callbackName, std::string_view paramsName)
+    {
+        // applyParams takes its own references before the call.
+        SettingsRead read(vars, { callbackName, paramsName });
+        applyParams(read[0], read[1]);
+    }
+    // The same when the callback setting is truthy; whether it was.
+    bool callSettingIfSet(std::string_view callbackName, std::string_view paramsName)
+    {
+        SettingsRead read(vars, { callbackName, paramsName });
+        if (!read[0].toBoolean())
+            return false;
+        applyParams(read[0], read[1]);
+        return true;
+    }
     // The Function, or the runtime's error for calling a non-function when
     // there is none.
     static runtime::Function& callable(const runtime::FunctionPtr& function);

@@ -52,6 +52,12 @@ Value Dictionary::get(const Value& key) const
     return m_entries[found->second].value;
 }
 
+const Value* Dictionary::find(const Value& key) const
+{
+    auto found = m_index.find(key);
+    return found != m_index.end() ? &m_entries[found->second].value : nullptr;
+}
+
 void Dictionary::set(const Value& key, const Value& value)
 {
     auto [found, inserted] = m_index.try_emplace(key, m_entries.size());

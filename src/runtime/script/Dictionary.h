@@ -17,6 +17,9 @@ public:
     std::string className() const override { return "flash.utils::Dictionary"; }
 
     Value get(const Value& key) const;
+    // The value stored for the key, or null when there is none; valid until
+    // the Dictionary changes.
+    const Value* find(const Value& key) const;
     void set(const Value& key, const Value& value);
     bool has(const Value& key) const;
     // `delete dict[key]`; false when there was no entry.

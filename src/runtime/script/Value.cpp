@@ -31,34 +31,6 @@ Value::Value(FunctionPtr f)
         m_data = NullTag {};
 }
 
-Value::Type Value::type() const
-{
-    return static_cast<Type>(m_data.index());
-}
-
-bool Value::toBoolean() const
-{
-    switch (type()) {
-    case Type::Undefined:
-    case Type::Null:
-        return false;
-    case Type::Boolean:
-        return boolean();
-    case Type::Int:
-        return intValue() != 0;
-    case Type::Uint:
-        return uintValue() != 0;
-    case Type::Number:
-        return number() != 0 && !std::isnan(number());
-    case Type::String:
-        return !string().empty();
-    case Type::Object:
-    case Type::Function:
-        return true;
-    }
-    return false;
-}
-
 double Value::otherToNumber() const
 {
     switch (type()) {

@@ -50,7 +50,7 @@ public:
 
     static Value undefined() { return Value(); }
 
-    Type type() const;
+    Type type() const { return static_cast<Type>(m_data.index()); }
     bool isUndefined() const { return std::holds_alternative<std::monostate>(m_data); }
     bool isNull() const { return std::holds_alternative<NullTag>(m_data); }
     // undefined or null.
@@ -65,8 +65,33 @@ public:
     bool isObject() const { return std::holds_alternative<ObjectPtr>(m_data); }
     bool isFunction() const { return std::holds_alternative<FunctionPtr>(m_data); }
 
-    // The script conversions.
-    bool toBoolean() const;
+    // The script conversions. Flags and settings are tested this way all
+    // the time: it is done in place.
+    bool toBoolean() const
+    {
+        switch (type()) {
+        case Type::Undefined:
+        case Type::Null:
+            return false;
+        case Type::Boolean:
+            return *std::get_if<bool>(&m_data);
+        case Type::Int:
+            return *std::get_if<int32_t>(&m_data) != 0;
+        case Type::Uint:
+            return *std::get_if<uint32_t>(&m_data) != 0;
+        case Type::Number: {
+            // NaN is false: it equals nothing, itself included.
+            double d = *std::get_if<double>(&m_data);
+            return d == d && d != 0;
+        }
+        case Type::String:
+            return !std::get_if<std::string>(&m_data)->empty();
+        case Type::Object:
+        case Type::Function:
+            return true;
+        }
+        return false;
+    }
     // A Number converts in place: setters fed every frame take this path.
     double toNumber() const
     {
