@@ -59,6 +59,7 @@ void EnterFrame::dispatch()
         explicit PassGuard(EnterFrame& r) : registry(r) { registry.m_dispatching = true; }
         ~PassGuard()
         {
+            registry.m_event->m_frameTarget = nullptr;
             registry.m_snapshot.clear();
             registry.m_snapshotTaken = false;
             registry.m_dispatching = false;
@@ -75,11 +76,12 @@ void EnterFrame::dispatch()
         std::shared_ptr<EventDispatcher> object = (m_snapshotTaken ? m_snapshot : m_objects)[i].lock();
         if (!object)
             continue;
-        event.m_target = object;
-        event.m_currentTarget = object;
+        event.m_frameTarget = object.get();
         event.m_eventPhase = 2;
         event.m_stopPropagation = event.m_stopImmediate = false;
         object->notifyListeners(event, m_eventValue, false);
+        // The object may go with `object` below.
+        event.m_frameTarget = nullptr;
     }
     event.m_target.reset();
     event.m_currentTarget.reset();

@@ -4,6 +4,16 @@
 
 namespace runtime {
 
+std::shared_ptr<EventDispatcher> Event::target() const
+{
+    return m_frameTarget ? m_frameTarget->self<EventDispatcher>() : m_target.lock();
+}
+
+std::shared_ptr<EventDispatcher> Event::currentTarget() const
+{
+    return m_frameTarget ? m_frameTarget->self<EventDispatcher>() : m_currentTarget.lock();
+}
+
 const PropertyTable& Event::propertyTable()
 {
     using E = Event;

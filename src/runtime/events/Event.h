@@ -27,8 +27,8 @@ public:
     bool bubbles() const { return m_bubbles; }
     bool cancelable() const { return m_cancelable; }
 
-    std::shared_ptr<EventDispatcher> target() const { return m_target.lock(); }
-    std::shared_ptr<EventDispatcher> currentTarget() const { return m_currentTarget.lock(); }
+    std::shared_ptr<EventDispatcher> target() const;
+    std::shared_ptr<EventDispatcher> currentTarget() const;
 
     // 1 capturing, 2 at the target, 3 bubbling.
     int eventPhase() const { return m_eventPhase; }
@@ -49,6 +49,12 @@ private:
     bool m_cancelable;
     std::weak_ptr<EventDispatcher> m_target;
     std::weak_ptr<EventDispatcher> m_currentTarget;
+    // During an ENTER_FRAME pass, the object whose turn it is: both the
+    // target and the current target, kept alive by the pass. It stands in
+    // for the two links above, which would otherwise take and drop two
+    // references per object per frame; a dispatch of this event through
+    // dispatchEvent clears it and sets them.
+    EventDispatcher* m_frameTarget = nullptr;
     int m_eventPhase = 0;
     bool m_stopPropagation = false;
     bool m_stopImmediate = false;

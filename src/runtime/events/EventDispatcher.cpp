@@ -137,6 +137,7 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
     // the last reference to it.
     auto protector = self<EventDispatcher>();
     event.m_currentTarget = protector;
+    event.m_frameTarget = nullptr;
     notifyListeners(event, Value(event.self()), capturePhase);
 }
 
@@ -186,6 +187,7 @@ bool EventDispatcher::dispatchEvent(const EventPtr& event)
         throwNullArgument("event");
     auto protector = self<EventDispatcher>();
     event->m_target = protector;
+    event->m_frameTarget = nullptr;
     event->m_stopPropagation = event->m_stopImmediate = false;
     // The path is fixed before any listener runs, so that listeners that
     // move objects around do not change where this event goes.

@@ -214,3 +214,39 @@ TEST_F(EnterFrameTest, PassStartedFromInsideAPassDoesNothing)
     a->addEventListener(Event::ENTER_FRAME, closure([] { EnterFrame::instance().dispatch(); }));
     EXPECT_EQ(frame(), (Labels { "a" }));
 }
+
+// The event names each object as target and current target at its turn,
+// by its script properties too; a listener that sends the same event on
+// through another dispatcher makes that one the target for the rest of the
+// turn; and after the pass, a kept event names neither.
+TEST_F(EnterFrameTest, TheEventNamesEachObjectAtItsTurnAndNoneAfterThePass)
+{
+    auto a = walker("a");
+    auto b = walker("b");
+    auto relay = std::make_shared<EventDispatcher>();
+    EventPtr kept;
+    std::vector<std::pair<const Object*, const Object*>> seen;
+    auto note = [&](Event& e) {
+        seen.emplace_back(e.getProperty("target").objectAddress(), e.getProperty("currentTarget").objectAddress());
+    };
+    a->start();
+    a->addEventListener(Event::ENTER_FRAME, closure([&](Event& e) {
+        note(e);
+        relay->dispatchEvent(e.self<Event>());
+        note(e);
+        kept = e.self<Event>();
+    }));
+    relay->addEventListener(Event::ENTER_FRAME, closure([&](Event& e) { note(e); }));
+    b->start();
+    b->addEventListener(Event::ENTER_FRAME, closure([&](Event& e) { note(e); }));
+
+    EXPECT_EQ(frame(), (Labels { "a", "b" }));
+    const std::vector<std::pair<const Object*, const Object*>> expected = {
+        { a.get(), a.get() }, { relay.get(), relay.get() }, { relay.get(), nullptr }, { b.get(), b.get() },
+    };
+    EXPECT_EQ(seen, expected);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->target());
+    EXPECT_FALSE(kept->currentTarget());
+    EXPECT_TRUE(kept->getProperty("target").isNull());
+}
