@@ -219,6 +219,7 @@ void Tween::prune()
 
 void Tween::construct(const Value& target, double duration, runtime::ObjectPtr vars)
 {
+    plainTween = typeid(*this) == typeid(Tween);
     if (target.isNullish())
         throw runtime::Error("Cannot tween a null object.");
     const MakingSettings settings = adoptSettings(std::move(vars));

@@ -1,5 +1,7 @@
 #include "motion/core/Timeline.h"
 
+#include "motion/Tween.h"
+
 #include "runtime/script/Errors.h"
 
 namespace motion::core {
@@ -97,10 +99,9 @@ void Timeline::renderTime(double time, bool suppressEvents, bool)
     // children ahead, and what its render reads elsewhere (its stepHint)
     // one child ahead, once its fields are near.
     auto fetchFields = [](const TweenBase* child) {
-        // The class (for the call) and the step fields: the base's, then
-        // its class's own, which follow them.
+        // The step fields: the base's, then its class's own, which follow
+        // them. A plain tween's render reads nothing else of it.
         const char* stepFields = reinterpret_cast<const char*>(&child->nextNode);
-        __builtin_prefetch(child);
         __builtin_prefetch(stepFields);
         __builtin_prefetch(stepFields + 64);
         __builtin_prefetch(stepFields + 128);
@@ -121,7 +122,9 @@ void Timeline::renderTime(double time, bool suppressEvents, bool)
         TweenBase& child = *node;
         if (child.active || (child.cachedStartTime <= time && !child.cachedPaused && !child.gc)) {
             double elapsed = (time - child.cachedStartTime) * child.cachedTimeScale;
-            if (!child.cachedReversed) {
+            if (child.plainTween && !child.cachedReversed) {
+                static_cast<motion::Tween&>(child).motion::Tween::renderTime(elapsed, suppressEvents, false);
+            } else if (!child.cachedReversed) {
                 child.renderTime(elapsed, suppressEvents, false);
             } else {
                 double total = child.cacheIsDirty ? child.totalDuration() : child.cachedTotalDuration;

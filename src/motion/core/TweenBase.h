@@ -120,6 +120,12 @@ public:
 protected:
     bool _hasUpdate = false;
 
+public:
+    // Whether this is a motion::Tween itself (no subclass of it): a
+    // timeline then renders it without the virtual call, whose table a
+    // frame's walk would otherwise fetch from the object's first line.
+    bool plainTween = false;
+
 protected:
     static bool _classInitted;
     // How many times a tween has been disabled, ever. Only a disabled tween
