@@ -363,36 +363,6 @@ runtime::Value TweenBase::setting(std::string_view name) const
     return runtime::checked(vars).getProperty(name);
 }
 
-namespace {
-
-// Applies the test to the setting's value where it is stored when the
-// settings object is a plain one; other objects answer by name.
-template<typename Test>
-bool testSetting(const runtime::ObjectPtr& vars, std::string_view name, Test test)
-{
-    static const runtime::Value undefined;
-    const runtime::Object& settings = runtime::checked(vars);
-    if (typeid(settings) != typeid(runtime::Object))
-        return test(settings.getProperty(name));
-    for (const auto& [key, value] : settings.dynamicProperties()) {
-        if (key == name)
-            return test(value);
-    }
-    return test(undefined);
-}
-
-}
-
-bool TweenBase::settingIsSet(std::string_view name) const
-{
-    return testSetting(vars, name, [](const runtime::Value& value) { return value.toBoolean(); });
-}
-
-bool TweenBase::settingIsGiven(std::string_view name) const
-{
-    return testSetting(vars, name, [](const runtime::Value& value) { return !value.isNullish(); });
-}
-
 runtime::Function& TweenBase::callable(const runtime::FunctionPtr& function)
 {
     if (!function)

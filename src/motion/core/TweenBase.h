@@ -202,10 +202,6 @@ protected:
     // A setting of the settings object, read by name; the null-reference
     // error when there is no settings object.
     runtime::Value setting(std::string_view name) const;
-    // Whether a setting is truthy, and whether it is neither undefined nor
-    // null; read in place, without a copy of the value.
-    bool settingIsSet(std::string_view name) const;
-    bool settingIsGiven(std::string_view name) const;
     // Calls the Function held by a setting with a null receiver and the
     // elements of the Array held by the params setting (none when that
     // setting is absent or null).
