@@ -6,7 +6,6 @@
 #include "runtime/script/Function.h"
 
 #include <cmath>
-#include <typeinfo>
 
 namespace motion::core {
 
@@ -22,45 +21,6 @@ TweenBase::~TweenBase()
         next = std::move(next->nextNode);
 }
 
-TweenBase::MakingSettings::MakingSettings(const runtime::Object& settings)
-{
-    static constexpr std::string_view names[count] = {
-        "data", "delay", "immediateRender", "isTweenVars", "overwrite", "paused", "reversed", "timeScale", "timeline", "useFrames",
-    };
-    if (typeid(settings) != typeid(runtime::Object)) {
-        m_read = std::make_unique<std::array<runtime::Value, count>>();
-        for (size_t i = 0; i < count; ++i) {
-            (*m_read)[i] = settings.getProperty(names[i]);
-            m_found[i] = &(*m_read)[i];
-        }
-        return;
-    }
-    // Most settings objects name one or two of these among the properties
-    // to tween: a look at the first letter turns most names away.
-    for (const auto& [key, value] : settings.dynamicProperties()) {
-        if (key.empty())
-            continue;
-        const std::string_view* first = nullptr;
-        const std::string_view* last = nullptr;
-        switch (key[0]) {
-        case 'd': first = &names[data]; last = &names[delay]; break;
-        case 'i': first = &names[immediateRender]; last = &names[isTweenVars]; break;
-        case 'o': first = last = &names[overwrite]; break;
-        case 'p': first = last = &names[paused]; break;
-        case 'r': first = last = &names[reversed]; break;
-        case 't': first = &names[timeScale]; last = &names[timeline]; break;
-        case 'u': first = last = &names[useFrames]; break;
-        default: continue;
-        }
-        for (const std::string_view* name = first; name <= last; ++name) {
-            if (*name == key) {
-                m_found[static_cast<size_t>(name - names)] = &value;
-                break;
-            }
-        }
-    }
-}
-
 void TweenBase::construct(double duration, runtime::ObjectPtr settings)
 {
     constructFrom(duration, adoptSettings(std::move(settings)));
@@ -69,12 +29,12 @@ void TweenBase::construct(double duration, runtime::ObjectPtr settings)
 TweenBase::MakingSettings TweenBase::adoptSettings(runtime::ObjectPtr settings)
 {
     vars = settings ? std::move(settings) : std::make_shared<runtime::Object>();
-    MakingSettings read(*vars);
+    MakingSettings read(vars);
     if (!read[MakingSettings::isTweenVars].toBoolean())
         return read;
     // A wrapper of settings hands over its own `vars` entry.
     vars = vars->getProperty("vars").asObject();
-    return MakingSettings(runtime::checked(vars));
+    return MakingSettings(vars);
 }
 
 void TweenBase::constructFrom(double duration, const MakingSettings& settings)

@@ -141,28 +141,6 @@ protected:
     // setter of totalTime is this with suppressEvents false.
     virtual void setTotalTime(double time, bool suppressEvents);
 
-    // The settings that making a tween reads, taken in one walk over a plain
-    // settings object's own properties (read by name from any other kind of
-    // object). Valid while the settings object is not changed.
-    class MakingSettings {
-    public:
-        enum Name { data, delay, immediateRender, isTweenVars, overwrite, paused, reversed, timeScale, timeline, useFrames, count };
-
-        explicit MakingSettings(const runtime::Object& settings);
-        // The setting's value, undefined when absent.
-        const runtime::Value& operator[](Name name) const { return m_found[name] ? *m_found[name] : undefinedSetting; }
-
-    private:
-        std::array<const runtime::Value*, count> m_found {};
-        std::unique_ptr<std::array<runtime::Value, count>> m_read;
-    };
-
-    // The script constructor in two steps: takes the settings object (a new
-    // empty one for none; a wrapper's own `vars` entry for a wrapper) and
-    // reads it, then does the rest with what it read.
-    MakingSettings adoptSettings(runtime::ObjectPtr settings);
-    void constructFrom(double duration, const MakingSettings& settings);
-
     // A few settings found together in one walk over a plain settings
     // object's own properties (read by name from any other kind of object);
     // the null-reference error when there is no settings object. The values
@@ -198,6 +176,28 @@ protected:
         std::array<const runtime::Value*, N> m_found {};
         std::unique_ptr<std::array<runtime::Value, N>> m_read;
     };
+
+    // The settings that making a tween reads, taken in one walk. Valid
+    // while the settings object is not changed.
+    class MakingSettings : public SettingsRead<10> {
+    public:
+        enum Name { data, delay, immediateRender, isTweenVars, overwrite, paused, reversed, timeScale, timeline, useFrames, count };
+        static_assert(count == 10);
+
+        explicit MakingSettings(const runtime::ObjectPtr& settings) : SettingsRead(settings, names) { }
+        const runtime::Value& operator[](Name name) const { return SettingsRead::operator[](name); }
+
+    private:
+        static constexpr std::string_view names[count] = {
+            "data", "delay", "immediateRender", "isTweenVars", "overwrite", "paused", "reversed", "timeScale", "timeline", "useFrames",
+        };
+    };
+
+    // The script constructor in two steps: takes the settings object (a new
+    // empty one for none; a wrapper's own `vars` entry for a wrapper) and
+    // reads it, then does the rest with what it read.
+    MakingSettings adoptSettings(runtime::ObjectPtr settings);
+    void constructFrom(double duration, const MakingSettings& settings);
 
     // A setting of the settings object, read by name; the null-reference
     // error when there is no settings object.
