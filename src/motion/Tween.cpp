@@ -736,17 +736,13 @@ bool Tween::setEnabled(bool enabled, bool ignoreTimeline)
 const runtime::ObjectPtr& Tween::propTweenLookup()
 {
     if (!_propTweenLookup) {
-        auto lookup = std::make_shared<runtime::Object>();
-        size_t count = 0;
-        for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
-            ++count;
-        lookup->reserveProperties(count);
         // The list holds the latest node first; the lookup names them in the
         // order they were made.
         std::vector<core::PropertyTween*> nodes;
-        nodes.reserve(count);
         for (core::PropertyTween* node = cachedPT1.get(); node; node = node->nextNode.get())
             nodes.push_back(node);
+        auto lookup = std::make_shared<runtime::Object>();
+        lookup->reserveProperties(nodes.size());
         for (size_t i = nodes.size(); i-- > 0;)
             lookup->setProperty(nodes[i]->name, Value(nodes[i]->self<core::PropertyTween>()));
         _propTweenLookup = std::move(lookup);
