@@ -394,6 +394,10 @@ inline void Tween::writeProperties()
                 }
             }
         } pass(*this);
+        if (_soleRow) {
+            _soleRow->setNumber(*_soleTarget, _soleStart + ratio * _soleChange);
+            return;
+        }
         for (core::PropertyTween* node = cachedPT1.get(); node;) {
             if (!node->isPlugin) {
                 node->write(ratio);
@@ -408,8 +412,19 @@ inline void Tween::writeProperties()
                 holdDuringWrites(std::move(held));
         }
     }
-    // The next frame's walk fetches the first property's fields ahead.
-    stepHint = cachedPT1 ? &cachedPT1->target : nullptr;
+    // A list of one node that writes through its target's row is copied
+    // for the next passes, which then read nothing of the node.
+    const core::PropertyTween* first = cachedPT1.get();
+    if (first && !first->nextNode && !first->isPlugin && first->setter && !_hasPlugins) {
+        _soleRow = first->setter;
+        _soleTarget = first->target.get();
+        _soleStart = first->start;
+        _soleChange = first->change;
+        stepHint = _soleTarget;
+    } else {
+        // The next frame's walk fetches the first property's fields ahead.
+        stepHint = first ? &first->target : nullptr;
+    }
 }
 
 void Tween::renderTime(double time, bool suppressEvents, bool force)
@@ -520,6 +535,7 @@ void Tween::init()
 
     holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
+    _soleRow = nullptr;
     _propTweenLookup = nullptr;
     // The settings as they stand now (onInit may have replaced them), held
     // for the walk: a plug-in's onInitTween may replace them again.
@@ -693,6 +709,7 @@ bool Tween::killVars(runtime::ObjectPtr names, bool permanent)
                 for (core::PropertyTween* member = cachedPT1.get(); member && !linked; member = member->nextNode.get())
                     linked = member == node.get();
                 if (linked) {
+                    _soleRow = nullptr;
                     holdDuringWrites(node);
                     if (node->nextNode)
                         node->nextNode->prevNode = node->prevNode;
@@ -769,6 +786,7 @@ void Tween::invalidate()
         pluginEvent("onDisable");
     holdDuringWrites(std::move(cachedPT1));
     cachedPT1 = nullptr;
+    _soleRow = nullptr;
     _overwrittenProps = nullptr;
     _hasUpdate = initted = active = _notifyPluginsOfEnabled = false;
     _propTweenLookup = nullptr;

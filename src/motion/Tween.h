@@ -92,6 +92,16 @@ public:
     double ratio = 0;
     core::PropertyTweenPtr cachedPT1;
 
+private:
+    // While the list is a single node that writes a declared property of
+    // its target through the target's row (no plug-in), that node's write,
+    // copied here: a step then reads nothing of the node. Set by a write
+    // pass over the list; cleared by whatever changes the list.
+    const runtime::PropertyTable::Property* _soleRow = nullptr;
+    runtime::Object* _soleTarget = nullptr;
+    double _soleStart = 0;
+    double _soleChange = 0;
+
 protected:
     runtime::FunctionPtr _ease;
 

@@ -910,3 +910,37 @@ TEST_F(TweenTest, PropertyNodesAndTheirTweenMayOutliveEachOther)
     player.framesThrough(2000);
     EXPECT_EQ(target->x(), 30);
 }
+
+TEST_F(TweenTest, OnePropertyTweenFollowsItsListWhenTheListChangesWhileItRuns)
+{
+    // A tween of one property, a few frames into its run; then its list
+    // changes, and the target is moved away. Every later frame writes what
+    // the list holds then: nothing once the property is killed.
+    struct Case {
+        const char* name;
+        std::function<void(const TweenPtr&)> change;
+        double end; // x when the tween's time is over
+    };
+    const Case cases[] = {
+        { "its property killed", [](const TweenPtr& t) { t->killVars(settings({ { "x", true } })); }, -1 },
+        { "another property killed", [](const TweenPtr& t) { t->killVars(settings({ { "y", true } })); }, 100 },
+        { "invalidated with a new end", [](const TweenPtr& t) {
+             t->invalidate();
+             t->vars->setProperty("x", Value(-50));
+         }, -50 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto target = makeTarget(0);
+        auto tween = Tween::to(target, 1, settings({ { "x", 100 } }));
+        player.frames(3);
+        ASSERT_GT(target->x(), 0);
+        c.change(tween);
+        target->setX(-1);
+        player.frames();
+        EXPECT_EQ(target->x() != -1, c.end != -1);
+        player.framesThrough(player.nowMs() + 2000);
+        EXPECT_EQ(target->x(), c.end);
+        Tween::killTweensOf(target);
+    }
+}

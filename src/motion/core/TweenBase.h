@@ -100,9 +100,10 @@ public:
     // their last values while the tween is out of the list.
     std::shared_ptr<TweenBase> nextNode;
     // The 64 bytes this tween's render reads next outside its own fields (a
-    // tween's first property), or null. A timeline's walk asks the memory
-    // for it one child ahead; it is only ever prefetched, never read, so a
-    // stale value costs a wasted fetch and nothing else.
+    // tween's first property node, or the target of its only property), or
+    // null. A timeline's walk asks the memory for it one child ahead; it is
+    // only ever prefetched, never read, so a stale value costs a wasted
+    // fetch and nothing else.
     const void* stepHint = nullptr;
     double cachedStartTime = NaN;
     double cachedTimeScale = NaN;
