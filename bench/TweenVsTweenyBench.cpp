@@ -3,12 +3,15 @@
 // from their current value to an end value with a quadratic ease-out, the
 // eased value written into the object's x at every frame.
 //
-// TweenStep/N: N running tweens, one frame per iteration. The engine's
+// TweenStep/N: N running tweens, a few frames per iteration. The engine's
 // frame is its ENTER_FRAME pass (the driver, the root timelines and every
 // tween); tweeny's is a loop that steps each tween by one frame and writes
-// its value. The two run in alternating order, so both see the same cache
-// and the same noise. Counters: each side's time per tween step and their
-// ratio, and the engine's heap allocations per frame.
+// its value. Each side's frames are timed as one block, so that a frame of
+// few tweens is not mostly the clock's reading; the engine's block also
+// moves the player's clock on each frame, which a third block measures
+// alone and takes off. The sides run in alternating order, so both see the
+// same cache and the same noise. Counters: each side's time per tween step
+// and their ratio, and the engine's heap allocations per frame.
 //
 // TweenLifecycle/N: each iteration makes N tweens of two frames and runs
 // them to their end. A tween calls a callback when it completes and then
@@ -50,6 +53,13 @@ constexpr double endX = 400;
 // seconds, tweeny's in frames (its durations are 16-bit).
 constexpr double longSeconds = 1e6;
 constexpr uint16_t longFrames = 60000;
+// Frames timed as one block by TweenStep: a block of one tween's frames
+// lasts about as long as several clock readings. The sides' frames in a
+// run stay below tweeny's duration.
+size_t framesPerBlock(size_t count)
+{
+    return count < 100 ? 32 : count < 10000 ? 4 : 1;
+}
 // Two frames: the first renders the tween part way, the second ends it.
 constexpr double shortSeconds = 1.5 / frameRate;
 constexpr uint16_t shortFrames = 2;
@@ -127,23 +137,32 @@ void TweenStep(benchmark::State& state)
     };
 
     const double overhead = timerOverhead();
+    const size_t frames = framesPerBlock(count);
     double engine = 0;
+    double clock = 0;
     double plain = 0;
     uint64_t allocations = 0;
     bool engineFirst = true;
     for (auto _ : state) {
-        runtime::Clock::instance().advanceFrame(frameRate);
         auto runEngine = [&] {
             uint64_t before = bench::allocations();
             auto t0 = Clock::now();
-            runtime::EnterFrame::instance().dispatch();
+            for (size_t f = 0; f < frames; ++f) {
+                runtime::Clock::instance().advanceFrame(frameRate);
+                runtime::EnterFrame::instance().dispatch();
+            }
             auto t1 = Clock::now();
             allocations += bench::allocations() - before;
             engine += seconds(t1 - t0) - overhead;
+            t0 = Clock::now();
+            for (size_t f = 0; f < frames; ++f)
+                runtime::Clock::instance().advanceFrame(frameRate);
+            clock += seconds(Clock::now() - t0) - overhead;
         };
         auto runTweeny = [&] {
             auto t0 = Clock::now();
-            tweenyFrame();
+            for (size_t f = 0; f < frames; ++f)
+                tweenyFrame();
             plain += seconds(Clock::now() - t0) - overhead;
         };
         if (engineFirst) {
@@ -155,12 +174,14 @@ void TweenStep(benchmark::State& state)
         }
         engineFirst = !engineFirst;
     }
+    engine -= clock;
 
-    const double steps = static_cast<double>(state.iterations()) * static_cast<double>(count);
+    const double frameCount = static_cast<double>(state.iterations()) * static_cast<double>(frames);
+    const double steps = frameCount * static_cast<double>(count);
     state.counters["engine_ns"] = engine / steps * 1e9;
     state.counters["tweeny_ns"] = plain / steps * 1e9;
     state.counters["ratio"] = plain > 0 ? engine / plain : 0;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frameCount;
 
     for (auto& target : engineTargets)
         motion::Tween::killTweensOf(target);
@@ -263,6 +284,6 @@ void TweenLifecycle(benchmark::State& state)
 
 }
 
-BENCHMARK(TweenStep)->Arg(1)->Arg(100)->Iterations(20000)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TweenStep)->Arg(1)->Arg(100)->Iterations(1500)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenStep)->Arg(10000)->Iterations(600)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenLifecycle)->Arg(100)->Iterations(2000)->ComputeStatistics("min", minimum)->Unit(benchmark::kMicrosecond);
