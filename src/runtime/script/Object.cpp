@@ -2,6 +2,9 @@
 
 #include "runtime/script/Errors.h"
 
+#include <tuple>
+#include <utility>
+
 namespace runtime {
 
 std::string Object::toString() const
@@ -50,7 +53,7 @@ void Object::setProperty(std::string_view name, const Value& value)
             return;
         }
     }
-    m_properties.emplace_back(std::string(name), value);
+    m_properties.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(value));
 }
 
 bool Object::hasProperty(std::string_view name) const
