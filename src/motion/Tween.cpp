@@ -375,29 +375,42 @@ double Tween::callEase(double time, double duration)
     return callable(_ease).call(Value::null, { Value(time), Value(int32_t { 0 }), Value(int32_t { 1 }), Value(duration) }).toNumber();
 }
 
+// A write can run script code (a tween of a tween's accessor renders that
+// tween, whose callbacks may invalidate this one or kill some of its
+// properties). A pass holds no node: whatever leaves the list during the
+// pass is held until it ends, so the node being written stays alive until
+// its successor has been read.
+class Tween::WritePass {
+public:
+    explicit WritePass(Tween& tween) : m_tween(tween) { ++m_tween._writePasses; }
+    ~WritePass()
+    {
+        if (--m_tween._writePasses == 0 && m_tween._holdingDuringWrites) [[unlikely]] {
+            m_tween._holdingDuringWrites = false;
+            m_tween._leftDuringWrites.clear();
+        }
+    }
+    WritePass(const WritePass&) = delete;
+    WritePass& operator=(const WritePass&) = delete;
+
+private:
+    Tween& m_tween;
+};
+
 inline void Tween::writeProperties()
 {
-    // A write can run script code (a tween of a tween's accessor renders
-    // that tween, whose callbacks may invalidate this one or kill some of
-    // its properties). The pass holds no node: whatever leaves the list
-    // during the pass is held until it ends, so the node being written
-    // stays alive until its successor has been read.
+    if (_soleRow) {
+        WritePass pass(*this);
+        _soleRow->setNumber(*_soleTarget, _soleStart + ratio * _soleChange);
+        return;
+    }
+    writeList();
+}
+
+void Tween::writeList()
+{
     {
-        struct WritePass {
-            Tween& tween;
-            explicit WritePass(Tween& t) : tween(t) { ++tween._writePasses; }
-            ~WritePass()
-            {
-                if (--tween._writePasses == 0 && tween._holdingDuringWrites) {
-                    tween._holdingDuringWrites = false;
-                    tween._leftDuringWrites.clear();
-                }
-            }
-        } pass(*this);
-        if (_soleRow) {
-            _soleRow->setNumber(*_soleTarget, _soleStart + ratio * _soleChange);
-            return;
-        }
+        WritePass pass(*this);
         for (core::PropertyTween* node = cachedPT1.get(); node;) {
             if (!node->isPlugin) {
                 node->write(ratio);
@@ -440,6 +453,11 @@ void Tween::renderTime(double time, bool suppressEvents, bool force)
         writeProperties();
         return;
     }
+    renderFully(time, suppressEvents, force);
+}
+
+void Tween::renderFully(double time, bool suppressEvents, bool force)
+{
     // The first property node is read at the end; its fields are on their
     // way while the time and the ease are worked out.
     if (const core::PropertyTween* first = cachedPT1.get())

@@ -148,8 +148,14 @@ private:
     core::TweenBlock* _block = nullptr;
 
     double ease(double time, double duration);
-    // Writes every property at the current ratio.
+    // Every render but a running tween's step, which renderTime takes
+    // itself.
+    void renderFully(double time, bool suppressEvents, bool force);
+    // Writes every property at the current ratio: the single node's copied
+    // write, or the list.
     void writeProperties();
+    void writeList();
+    class WritePass;
     // The ease through its Function's argument list.
     double callEase(double time, double duration);
     // Keeps the property list (or one node of it) alive to the end of the

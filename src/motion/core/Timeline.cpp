@@ -80,8 +80,12 @@ void Timeline::unlink(TweenBasePtr tween)
 void Timeline::renderTime(double time, bool suppressEvents, bool)
 {
     cachedTotalTime = cachedTime = time;
-    if (!_firstChild)
-        return;
+    if (_firstChild)
+        renderChildren(time, suppressEvents);
+}
+
+void Timeline::renderChildren(double time, bool suppressEvents)
+{
     // The successor is read before a child renders: the child may leave the
     // list during its render (completing on a timeline that removes its
     // finished children), and its callbacks may append or disable others.

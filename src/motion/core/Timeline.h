@@ -45,6 +45,8 @@ private:
 
     // Takes a child out of this list, the one its timeline link names.
     void unlink(TweenBasePtr tween);
+    // renderTime's walk over a list that has children.
+    void renderChildren(double time, bool suppressEvents);
 
     // A walk over the children holds none of them: the children that leave
     // the list while a walk is under way are held here until the last walk
