@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 namespace motion::core {
@@ -150,7 +151,9 @@ protected:
     template<size_t N>
     class SettingsRead {
     public:
-        SettingsRead(const runtime::ObjectPtr& vars, const std::string_view (&names)[N])
+        // With `lengths` (lengthsOf the names), a setting whose name is as
+        // long as none of them is passed over without comparing it to each.
+        SettingsRead(const runtime::ObjectPtr& vars, const std::string_view (&names)[N], uint64_t lengths = anyLength)
         {
             const runtime::Object& settings = runtime::checked(vars);
             if (typeid(settings) != typeid(runtime::Object)) [[unlikely]] {
@@ -162,6 +165,8 @@ protected:
                 return;
             }
             for (const auto& [key, value] : settings.dynamicProperties()) {
+                if (lengths != anyLength && !(lengths & lengthBit(key.size())))
+                    continue;
                 for (size_t i = 0; i < N; ++i) {
                     if (!m_found[i] && key == names[i]) {
                         m_found[i] = &value;
@@ -172,6 +177,17 @@ protected:
         }
         // The setting's value, undefined when absent.
         const runtime::Value& operator[](size_t index) const { return m_found[index] ? *m_found[index] : undefinedSetting; }
+
+        static constexpr uint64_t anyLength = ~uint64_t { 0 };
+        // One bit per length of name, the longest sharing the last.
+        static constexpr uint64_t lengthBit(size_t length) { return uint64_t { 1 } << (length < 63 ? length : 63); }
+        static constexpr uint64_t lengthsOf(const std::string_view (&names)[N])
+        {
+            uint64_t lengths = 0;
+            for (std::string_view name : names)
+                lengths |= lengthBit(name.size());
+            return lengths;
+        }
 
     private:
         std::array<const runtime::Value*, N> m_found {};
@@ -185,7 +201,10 @@ protected:
         enum Name { data, delay, immediateRender, isTweenVars, overwrite, paused, reversed, timeScale, timeline, useFrames, count };
         static_assert(count == 10);
 
-        explicit MakingSettings(const runtime::ObjectPtr& settings) : SettingsRead(settings, names) { }
+        explicit MakingSettings(const runtime::ObjectPtr& settings)
+            : SettingsRead(settings, names, std::integral_constant<uint64_t, lengthsOf(names)>::value)
+        {
+        }
         const runtime::Value& operator[](Name name) const { return SettingsRead::operator[](name); }
 
     private:
