@@ -88,9 +88,17 @@ public:
     const runtime::ObjectPtr& propTweenLookup();
 
     // What a frame's step reads comes first, right after the base's part
-    // of it.
+    // of it: the write pass's count, which fits in the base's last bytes,
+    // the ratio, the single node's copied write and the ease. The list
+    // itself comes after them.
+private:
+    int _writePasses = 0;
+    // Whether _leftDuringWrites holds anything, so that a pass that held
+    // nothing ends without reading the list.
+    bool _holdingDuringWrites = false;
+
+public:
     double ratio = 0;
-    core::PropertyTweenPtr cachedPT1;
 
 private:
     // While the list is a single node that writes a declared property of
@@ -105,13 +113,8 @@ private:
 protected:
     runtime::FunctionPtr _ease;
 
-private:
-    int _writePasses = 0;
-    // Whether _leftDuringWrites holds anything, so that a pass that held
-    // nothing ends without reading the list.
-    bool _holdingDuringWrites = false;
-
 public:
+    core::PropertyTweenPtr cachedPT1;
     runtime::Value target;
 
 private:
