@@ -111,22 +111,30 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool) const
     return getBounds().contains(stageX, stageY);
 }
 
+namespace {
+
+// A Number property read from its field and written through its setter,
+// from a Value or from a number.
+template<double DisplayObject::*field, void (DisplayObject::*set)(double)>
+PropertyTable::Row<DisplayObject> numberRow(std::string_view name)
+{
+    using D = DisplayObject;
+    return { name, [](const D& d) { return Value(d.*field); }, [](D& d, const Value& v) { (d.*set)(v.toNumber()); },
+             [](D& d, double v) { (d.*set)(v); } };
+}
+
+}
+
 const PropertyTable& DisplayObject::propertyTable()
 {
     using D = DisplayObject;
     static const PropertyTable table = PropertyTable::of<D>(EventDispatcher::propertyTable(), {
-        { "x", [](const D& d) { return Value(d.m_x); }, [](D& d, const Value& v) { d.setX(v.toNumber()); },
-          [](D& d, double v) { d.setX(v); } },
-        { "y", [](const D& d) { return Value(d.m_y); }, [](D& d, const Value& v) { d.setY(v.toNumber()); },
-          [](D& d, double v) { d.setY(v); } },
-        { "scaleX", [](const D& d) { return Value(d.m_scaleX); }, [](D& d, const Value& v) { d.setScaleX(v.toNumber()); },
-          [](D& d, double v) { d.setScaleX(v); } },
-        { "scaleY", [](const D& d) { return Value(d.m_scaleY); }, [](D& d, const Value& v) { d.setScaleY(v.toNumber()); },
-          [](D& d, double v) { d.setScaleY(v); } },
-        { "rotation", [](const D& d) { return Value(d.m_rotation); }, [](D& d, const Value& v) { d.setRotation(v.toNumber()); },
-          [](D& d, double v) { d.setRotation(v); } },
-        { "alpha", [](const D& d) { return Value(d.m_alpha); }, [](D& d, const Value& v) { d.setAlpha(v.toNumber()); },
-          [](D& d, double v) { d.setAlpha(v); } },
+        numberRow<&D::m_x, &D::setX>("x"),
+        numberRow<&D::m_y, &D::setY>("y"),
+        numberRow<&D::m_scaleX, &D::setScaleX>("scaleX"),
+        numberRow<&D::m_scaleY, &D::setScaleY>("scaleY"),
+        numberRow<&D::m_rotation, &D::setRotation>("rotation"),
+        numberRow<&D::m_alpha, &D::setAlpha>("alpha"),
         { "visible", [](const D& d) { return Value(d.m_visible); }, [](D& d, const Value& v) { d.setVisible(v.toBoolean()); } },
         { "name", [](const D& d) { return Value(d.m_name); }, [](D& d, const Value& v) { d.setName(v.toString()); } },
         { "parent", [](const D& d) { return d.m_parent ? Value(d.m_parent->self()) : Value(Value::null); } },
