@@ -79,7 +79,7 @@ void EnterFrame::dispatch()
         event.m_frameTarget = object.get();
         event.m_eventPhase = 2;
         event.m_stopPropagation = event.m_stopImmediate = false;
-        object->notifyListeners(event, m_eventValue, false);
+        object->notifyFrameListeners(event, m_eventValue);
         // The object may go with `object` below.
         event.m_frameTarget = nullptr;
     }

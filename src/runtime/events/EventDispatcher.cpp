@@ -48,6 +48,7 @@ void EventDispatcher::addEventListener(const std::string& type, const FunctionPt
     } else {
         m_listeners.emplace(type, std::move(updated));
     }
+    findFrameListeners();
     if (!hadLiveListener)
         listenersChanged(type);
 }
@@ -76,6 +77,7 @@ void EventDispatcher::removeAllEventListeners()
     // whose destructors reach this dispatcher.
     auto lists = std::move(m_listeners);
     m_listeners.clear();
+    m_frameListeners = nullptr;
     for (auto& [type, list] : lists) {
         // A dispatch in progress skips the removed entries at their turn.
         for (auto& listener : *list)
@@ -123,10 +125,18 @@ void EventDispatcher::dropLeavingListeners(ListenerMap::iterator it)
         // The type goes with its map entry: keep a copy of its name.
         std::string type = it->first;
         m_listeners.erase(it);
+        findFrameListeners();
         listenersChanged(type);
     } else {
         it->second = std::move(updated);
+        findFrameListeners();
     }
+}
+
+void EventDispatcher::findFrameListeners()
+{
+    auto it = m_listeners.find(std::string_view(Event::ENTER_FRAME));
+    m_frameListeners = it == m_listeners.end() ? nullptr : it->second.get();
 }
 
 void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
@@ -148,6 +158,11 @@ void EventDispatcher::notifyListeners(Event& event, const Value& eventValue, boo
     auto it = m_listeners.size() == 1 ? m_listeners.begin() : m_listeners.find(event.type());
     if (it == m_listeners.end() || it->first != event.type())
         return;
+    runListeners(*it->second, event, eventValue, capturePhase);
+}
+
+void EventDispatcher::runListeners(const ListenerList& list, Event& event, const Value& eventValue, bool capturePhase)
+{
     struct Run {
         EventDispatcher& dispatcher;
         explicit Run(EventDispatcher& d) : dispatcher(d) { ++dispatcher.m_runs; }
@@ -161,7 +176,6 @@ void EventDispatcher::notifyListeners(Event& event, const Value& eventValue, boo
             }
         }
     } run(*this);
-    const ListenerList& list = *it->second;
     bool sawDead = false;
     for (auto& listener : list) {
         if (listener->removed || listener->useCapture != capturePhase)

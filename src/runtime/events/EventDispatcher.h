@@ -45,6 +45,13 @@ public:
     // it the event's current target and passes the event as a script value
     // it made once (the per-frame pass does, for every object and frame).
     void notifyListeners(Event& event, const Value& eventValue, bool capturePhase);
+    // The same for the per-frame pass's ENTER_FRAME event, whose listeners
+    // are found without a search by type.
+    void notifyFrameListeners(Event& event, const Value& eventValue)
+    {
+        if (m_frameListeners)
+            runListeners(*m_frameListeners, event, eventValue, false);
+    }
 
 protected:
     // The chain of ancestors for capture and bubbling, nearest first.
@@ -73,6 +80,14 @@ private:
     // outermost run ends.
     std::vector<std::shared_ptr<const ListenerList>> m_retiredLists;
     int m_runs = 0;
+    // The ENTER_FRAME entry's list, or null: every display object that
+    // listens for it is called on every frame.
+    const ListenerList* m_frameListeners = nullptr;
+
+    // Points m_frameListeners at the map's ENTER_FRAME list again, after
+    // any change of the map.
+    void findFrameListeners();
+    void runListeners(const ListenerList& list, Event& event, const Value& eventValue, bool capturePhase);
 
     // Keeps a list that is being replaced or dropped alive to the end of
     // the runs under way, if any.

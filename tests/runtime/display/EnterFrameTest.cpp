@@ -157,6 +157,34 @@ TEST_F(EnterFrameTest, ObjectThatStopsListeningLeavesTheRegistry)
     EXPECT_EQ(frame(), (Labels { "b", "a" }));
 }
 
+TEST_F(EnterFrameTest, ObjectsFrameListenersFollowEveryChangeOfItsListeners)
+{
+    // Types named before and after ENTER_FRAME's, so that its listeners
+    // sit in the middle of the object's own.
+    auto w = walker("w");
+    w->addEventListener("added", w->listener());
+    w->addEventListener("zoom", w->listener());
+    w->start();
+    EXPECT_EQ(frame(), (Labels { "w" }));
+    // A listener that adds another one at its own turn: the pass goes on
+    // with the listeners it found, the new one waits for the next frame.
+    bool added = false;
+    w->addEventListener(Event::ENTER_FRAME, closure([&] {
+        journal.push_back("adder");
+        if (!std::exchange(added, true))
+            w->addEventListener(Event::ENTER_FRAME, closure([&] { journal.push_back("late"); }));
+    }));
+    EXPECT_EQ(frame(), (Labels { "w", "adder" }));
+    EXPECT_EQ(frame(), (Labels { "w", "adder", "late" }));
+    w->halt();
+    EXPECT_EQ(frame(), (Labels { "adder", "late" }));
+    w->removeAllEventListeners();
+    EXPECT_EQ(frame(), Labels {});
+    EXPECT_FALSE(w->hasEventListener("zoom"));
+    w->start();
+    EXPECT_EQ(frame(), (Labels { "w" }));
+}
+
 TEST_F(EnterFrameTest, WeakDriverOfAnOffListShapeRunsWhileItsWeaklyHeldOwnerIsGone)
 {
     // The tween engine's way: a class function, weakly registered on a shape
