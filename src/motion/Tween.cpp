@@ -187,20 +187,18 @@ void Tween::updateAll(const runtime::EventPtr&)
     rootFrame += 1;
     rootFramesTimeline->renderTime((rootFrame - rootFramesTimeline->cachedStartTime) * rootFramesTimeline->cachedTimeScale,
                                    false, false);
-    if (everySixtiethFrame(rootFrame))
+    // The sweep has nothing to do when nothing became collectable since the
+    // last one: the registry only holds what the engine put there, and only
+    // a disabled tween is taken out. A sweep touches every target's list,
+    // which for thousands of running tweens costs more than their frame's
+    // steps together.
+    if (_disablings != _sweptAt && everySixtiethFrame(rootFrame))
         prune();
 }
 
 void Tween::prune()
 {
-    // Nothing became collectable since the last sweep: the registry only
-    // holds what the engine put there, and only a disabled tween is taken
-    // out. A sweep touches every target's list, which for thousands of
-    // running tweens costs more than their frame's steps together.
-    static uint64_t sweptAt = 0;
-    if (_disablings == sweptAt)
-        return;
-    sweptAt = _disablings;
+    _sweptAt = _disablings;
     // Walks the registry in place: a key snapshot would allocate on every
     // sixtieth frame.
     masterList->removeIf([](const Value&, const Value& entry) {

@@ -174,7 +174,10 @@ private:
     runtime::ObjectPtr _propTweenLookup;
     // Calls onPluginEvent with the event's name and this tween.
     runtime::Value pluginEvent(const char* type);
+    // Sweeps the registry of tweens by target.
     static void prune();
+    // The count of disablings at the last sweep.
+    static inline uint64_t _sweptAt = 0;
 };
 
 }
