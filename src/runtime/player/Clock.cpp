@@ -1,7 +1,5 @@
 #include "runtime/player/Clock.h"
 
-#include <cmath>
-
 namespace runtime {
 
 Clock::Clock()
@@ -74,7 +72,9 @@ void Clock::advanceFrame(double frameRate)
 
 int32_t getTimer()
 {
-    return static_cast<int32_t>(std::floor(Clock::instance().nowMs()));
+    // The clock never reads below 0, where dropping the fraction is
+    // rounding down.
+    return static_cast<int32_t>(Clock::instance().nowMs());
 }
 
 }
