@@ -77,13 +77,6 @@ void Timeline::unlink(TweenBasePtr tween)
         m_leftDuringWalk.push_back(std::move(tween));
 }
 
-void Timeline::renderTime(double time, bool suppressEvents, bool)
-{
-    cachedTotalTime = cachedTime = time;
-    if (_firstChild)
-        renderChildren(time, suppressEvents);
-}
-
 void Timeline::renderChildren(double time, bool suppressEvents)
 {
     // The successor is read before a child renders: the child may leave the

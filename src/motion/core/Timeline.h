@@ -25,8 +25,15 @@ public:
     // list); unless skipDisable, it is disabled first.
     virtual void remove(TweenBasePtr tween, bool skipDisable = false);
     // Sets the timeline's time and renders every child that is active or
-    // due, reading each child's successor before rendering it.
-    void renderTime(double time, bool suppressEvents = false, bool force = false) override;
+    // due, reading each child's successor before rendering it. Final, so
+    // that the engine's root timelines, stepped every frame and empty much
+    // of the time, take no call for it.
+    void renderTime(double time, bool suppressEvents = false, bool = false) final
+    {
+        cachedTotalTime = cachedTime = time;
+        if (_firstChild)
+            renderChildren(time, suppressEvents);
+    }
     // The timeline's time at its latest render.
     virtual double rawTime() const { return cachedTotalTime; }
     // Lets go of every child, and of the children of child timelines. A
