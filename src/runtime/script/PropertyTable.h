@@ -2,11 +2,9 @@
 
 #include "runtime/script/Value.h"
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace runtime {
@@ -135,17 +133,19 @@ public:
 private:
     // Indexes this class's rows, then every base name they do not repeat.
     void buildIndex();
-
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
+    // Where the name's probe starts. The names are a class's own few, fixed
+    // when the table is made: a hash of the length and three letters tells
+    // them apart well enough, without a pass over every letter.
+    size_t firstSlot(std::string_view name) const;
 
     const PropertyTable* m_base = nullptr;
     std::vector<Property> m_own;
     // Every name the class reaches, its bases' too, so that a lookup hashes
-    // the name once.
-    std::unordered_map<std::string, const Property*, Hash, std::equal_to<>> m_index;
+    // the name once: rows by name in a table at most half full, probed from
+    // firstSlot to the next empty slot. Empty for a class with no rows.
+    std::vector<const Property*> m_index;
+    // The table's size is 2 to the power (64 - m_shift).
+    unsigned m_shift = 64;
 };
 
 }

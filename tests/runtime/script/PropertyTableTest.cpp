@@ -78,6 +78,18 @@ TEST(PropertyTable, HasPropertyAnswersEveryNameGetPropertyServes)
         EXPECT_EQ(std::set<std::string>(declared.begin(), declared.end()), std::set<std::string>(c.names.begin(), c.names.end()));
         EXPECT_EQ(declared.size(), c.names.size()) << "a name is declared twice";
 
+        // A name of a declared name's length, with its first, middle and
+        // last letters, is still another name.
+        for (const std::string& name : c.names) {
+            for (size_t i = 1; i + 1 < name.size(); ++i) {
+                if (i == name.size() / 2)
+                    continue;
+                std::string other = name;
+                other[i] = '_';
+                EXPECT_FALSE(object->hasProperty(other)) << other;
+                EXPECT_TRUE(object->getProperty(other).isUndefined()) << other;
+            }
+        }
         EXPECT_FALSE(object->hasProperty("noSuchName"));
         EXPECT_TRUE(object->getProperty("noSuchName").isUndefined());
         object->setProperty("noSuchName", Value(7));
