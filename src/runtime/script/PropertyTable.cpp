@@ -50,11 +50,8 @@ size_t PropertyTable::firstSlot(std::string_view name) const
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> m_shift);
 }
 
-const PropertyTable::Property* PropertyTable::find(std::string_view name) const
+const PropertyTable::Property* PropertyTable::findIndexed(std::string_view name) const
 {
-    // Object's table and plain objects' lookups hash nothing.
-    if (m_index.empty())
-        return nullptr;
     const size_t mask = m_index.size() - 1;
     for (size_t slot = firstSlot(name);; slot = (slot + 1) & mask) {
         const Property* row = m_index[slot];

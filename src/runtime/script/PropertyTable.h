@@ -126,7 +126,12 @@ public:
 
     // The row for the name, this class's first, then its bases'; null for
     // a name no class declares.
-    const Property* find(std::string_view name) const;
+    const Property* find(std::string_view name) const
+    {
+        // Object's table and plain objects' lookups hash nothing, and take
+        // no call.
+        return m_index.empty() ? nullptr : findIndexed(name);
+    }
     // Every declared name, this class's rows first, each name once.
     std::vector<std::string> names() const;
 
@@ -137,6 +142,7 @@ private:
     // when the table is made: a hash of the length and three letters tells
     // them apart well enough, without a pass over every letter.
     size_t firstSlot(std::string_view name) const;
+    const Property* findIndexed(std::string_view name) const;
 
     const PropertyTable* m_base = nullptr;
     std::vector<Property> m_own;
