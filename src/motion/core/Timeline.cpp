@@ -4,6 +4,8 @@
 
 #include "runtime/script/Errors.h"
 
+#include <utility>
+
 namespace motion::core {
 
 void Timeline::construct(runtime::ObjectPtr vars)
@@ -58,23 +60,27 @@ void Timeline::remove(TweenBasePtr tween, bool skipDisable)
     }
     if (!skipDisable)
         child.setEnabled(false, true);
-    unlink(std::move(tween));
+    unlink(child);
 }
 
-void Timeline::unlink(TweenBasePtr tween)
+void Timeline::unlink(TweenBase& child)
 {
-    auto& child = *tween;
+    // The list's own reference to the child leaves with it, held here
+    // while the links close over the gap. The child keeps its successor, so
+    // that a walk standing on it still goes on.
+    TweenBasePtr held;
+    if (child.prevNode) {
+        held = std::exchange(child.prevNode->nextNode, child.nextNode);
+    } else if (_firstChild.get() == &child) {
+        held = std::exchange(_firstChild, child.nextNode);
+    }
     if (child.nextNode)
         child.nextNode->prevNode = child.prevNode;
     else if (_lastChild == &child)
         _lastChild = child.prevNode;
-    if (child.prevNode)
-        child.prevNode->nextNode = child.nextNode;
-    else if (_firstChild == tween)
-        _firstChild = child.nextNode;
     child.cachedOrphan = true;
-    if (m_walks > 0)
-        m_leftDuringWalk.push_back(std::move(tween));
+    if (m_walks > 0 && held)
+        m_leftDuringWalk.push_back(std::move(held));
 }
 
 void Timeline::renderChildren(double time, bool suppressEvents)

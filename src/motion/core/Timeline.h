@@ -50,8 +50,10 @@ protected:
 private:
     friend class TweenBase;
 
-    // Takes a child out of this list, the one its timeline link names.
-    void unlink(TweenBasePtr tween);
+    // Takes a child out of this list, the one its timeline link names. The
+    // list's reference goes with it: a child that nothing else holds is
+    // released here, or at the end of the walk under way.
+    void unlink(TweenBase& child);
     // renderTime's walk over a list that has children.
     void renderChildren(double time, bool suppressEvents);
 

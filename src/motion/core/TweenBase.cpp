@@ -148,9 +148,10 @@ bool TweenBase::setEnabled(bool enabled, bool ignoreTimeline)
     } else {
         active = false;
         ++_disablings;
-        // A tween in a list is in the one its timeline link names.
+        // A tween in a list is in the one its timeline link names. The
+        // caller holds this tween: the list's reference may be its last.
         if (!ignoreTimeline && !cachedOrphan)
-            runtime::checked(timeline.lock()).unlink(self<TweenBase>());
+            runtime::checked(timeline.lock()).unlink(*this);
     }
     return false;
 }
