@@ -221,7 +221,9 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
     if (target.isNullish())
         throw runtime::Error("Cannot tween a null object.");
     const MakingSettings settings = adoptSettings(std::move(vars));
-    constructFrom(duration, settings);
+    // Taken once, for the timeline's list and the registry.
+    TweenPtr me = self<Tween>();
+    constructFrom(duration, settings, me);
 
     this->target = target;
     // A tween of a tween: timeScale is then the target's property to tween,
@@ -237,12 +239,11 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
     else
         _overwrite = overwrite.toInt();
 
-    Value me(self<Tween>());
     // Read before any code runs that could change the registry.
     const Value* siblings = masterList->find(target);
     bool stoppedAny = false;
     if (!siblings || !siblings->toBoolean()) {
-        masterList->set(target, Value(runtime::Array::of({ me })));
+        masterList->set(target, Value(runtime::Array::of({ Value(std::move(me)) })));
     } else if (_overwrite == 1) {
         // Overwrite all: every other live tween of the target stops where it
         // is, leaves its timeline and never calls back.
@@ -267,12 +268,12 @@ void Tween::construct(const Value& target, double duration, runtime::ObjectPtr v
         if (others && !stoppedAny && others.use_count() == 2) {
             auto& elements = others->elements();
             elements.clear();
-            elements.push_back(std::move(me));
+            elements.emplace_back(std::move(me));
         } else {
-            masterList->set(target, Value(runtime::Array::of({ me })));
+            masterList->set(target, Value(runtime::Array::of({ Value(std::move(me)) })));
         }
     } else {
-        runtime::checked(arrayIn(*siblings)).push(me);
+        runtime::checked(arrayIn(*siblings)).push(Value(std::move(me)));
     }
 
     // A tween stopped above may have run a plug-in's code, which may have

@@ -37,7 +37,7 @@ TweenBase::MakingSettings TweenBase::adoptSettings(runtime::ObjectPtr settings)
     return MakingSettings(vars);
 }
 
-void TweenBase::constructFrom(double duration, const MakingSettings& settings)
+void TweenBase::constructFrom(double duration, const MakingSettings& settings, std::shared_ptr<TweenBase> self)
 {
     cachedDuration = cachedTotalDuration = duration;
     const runtime::Value& delaySetting = settings[MakingSettings::delay];
@@ -63,7 +63,7 @@ void TweenBase::constructFrom(double duration, const MakingSettings& settings)
     Timeline& parent = given ? *given
                              : *(settings[MakingSettings::useFrames].toBoolean() ? motion::Tween::rootFramesTimeline
                                                                                  : motion::Tween::rootTimeline);
-    parent.insert(self<TweenBase>(), runtime::Value(parent.cachedTotalTime));
+    parent.insert(self ? std::move(self) : this->self<TweenBase>(), runtime::Value(parent.cachedTotalTime));
 
     if (settings[MakingSettings::reversed].toBoolean())
         cachedReversed = true;
