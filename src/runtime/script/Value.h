@@ -69,6 +69,14 @@ public:
     // the time: it is done in place.
     bool toBoolean() const
     {
+        // An absent or null setting, and an object or a Function, are the
+        // usual cases: told by two comparisons rather than a jump through a
+        // table, which a run of different kinds keeps mispredicting.
+        const size_t index = m_data.index();
+        if (index <= static_cast<size_t>(Type::Null))
+            return false;
+        if (index >= static_cast<size_t>(Type::Object))
+            return index != std::variant_npos;
         switch (type()) {
         case Type::Undefined:
         case Type::Null:

@@ -1,4 +1,5 @@
 #include "runtime/script/Array.h"
+#include "runtime/script/Function.h"
 #include "runtime/script/Value.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,8 @@ TEST(Value, Truthiness)
     const Value falsy[] = { Value(), Value(Value::null), Value(false), Value(0), Value(0u), Value(0.0), Value(-0.0), Value(kNaN), Value("") };
     for (const Value& v : falsy)
         EXPECT_FALSE(v.toBoolean()) << typeName(v.type()) << " " << v.toString();
-    const Value truthy[] = { Value(true), Value(-1), Value(0.1), Value(kInf), Value("0"), Value("false"), Value(" "), Value(std::make_shared<Object>()), Value(std::make_shared<Array>()) };
+    const Value truthy[] = { Value(true), Value(-1), Value(0.1), Value(kInf), Value("0"), Value("false"), Value(" "), Value(std::make_shared<Object>()), Value(std::make_shared<Array>()),
+                            Value(closure([] { })) };
     for (const Value& v : truthy)
         EXPECT_TRUE(v.toBoolean()) << typeName(v.type()) << " " << v.toString();
 }
