@@ -44,76 +44,136 @@ bool Dictionary::KeyEqual::operator()(const Value& a, const Value& b) const
     return a.isNumeric() && b.isNumeric() && std::isnan(a.toNumber()) && std::isnan(b.toNumber());
 }
 
+size_t Dictionary::findSlot(const Value& key, size_t hash) const
+{
+    if (m_slots.empty())
+        return noSlot;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = firstSlot(hash);; slot = (slot + 1) & mask) {
+        const uint32_t held = m_slots[slot];
+        if (held == emptySlot)
+            return noSlot;
+        if (held != removedSlot) {
+            const Entry& entry = m_entries[held - 1];
+            if (entry.hash == hash && KeyEqual()(entry.key, key))
+                return slot;
+        }
+    }
+}
+
 Value Dictionary::get(const Value& key) const
 {
-    auto found = m_index.find(key);
-    if (found == m_index.end())
-        return Value();
-    return m_entries[found->second].value;
+    const Value* value = find(key);
+    return value ? *value : Value();
 }
 
 const Value* Dictionary::find(const Value& key) const
 {
-    auto found = m_index.find(key);
-    return found != m_index.end() ? &m_entries[found->second].value : nullptr;
+    size_t slot = findSlot(key, KeyHash()(key));
+    return slot != noSlot ? &m_entries[m_slots[slot] - 1].value : nullptr;
 }
 
 void Dictionary::set(const Value& key, const Value& value)
 {
-    auto [found, inserted] = m_index.try_emplace(key, m_entries.size());
-    if (inserted)
-        m_entries.push_back(Entry { key, value });
-    else
-        m_entries[found->second].value = value;
+    const size_t hash = KeyHash()(key);
+    if (size_t slot = findSlot(key, hash); slot != noSlot) {
+        m_entries[m_slots[slot] - 1].value = value;
+        return;
+    }
+    if ((m_live + m_removedSlots + 1) * 2 > m_slots.size())
+        rebuildIndex();
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = firstSlot(hash);
+    while (m_slots[slot] != emptySlot && m_slots[slot] != removedSlot)
+        slot = (slot + 1) & mask;
+    if (m_slots[slot] == removedSlot)
+        --m_removedSlots;
+    m_entries.push_back(Entry { key, value, hash });
+    m_slots[slot] = static_cast<uint32_t>(m_entries.size());
+    ++m_live;
 }
 
 bool Dictionary::has(const Value& key) const
 {
-    return m_index.contains(key);
+    return findSlot(key, KeyHash()(key)) != noSlot;
 }
 
 bool Dictionary::remove(const Value& key)
 {
-    auto found = m_index.find(key);
-    if (found == m_index.end())
+    size_t slot = findSlot(key, KeyHash()(key));
+    if (slot == noSlot)
         return false;
-    Entry& entry = m_entries[found->second];
-    m_index.erase(found);
-    // The hole keeps the later entries' positions; the key and value are
-    // released now.
-    entry.removed = true;
-    entry.key = Value();
-    entry.value = Value();
+    removeAt(slot);
     compactIfSparse();
     return true;
 }
 
+void Dictionary::removeAt(size_t slot)
+{
+    Entry& entry = m_entries[m_slots[slot] - 1];
+    m_slots[slot] = removedSlot;
+    ++m_removedSlots;
+    --m_live;
+    // The hole keeps the later entries' positions; the key and value are
+    // released now, the entry already out of the index.
+    entry.removed = true;
+    entry.key = Value();
+    entry.value = Value();
+}
+
+void Dictionary::rebuildIndex()
+{
+    size_t size = 8;
+    unsigned shift = 61;
+    while (size < 2 * (m_live + 1)) {
+        size *= 2;
+        --shift;
+    }
+    m_slots.assign(size, emptySlot);
+    m_shift = shift;
+    m_removedSlots = 0;
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].removed)
+            continue;
+        size_t slot = firstSlot(m_entries[i].hash);
+        while (m_slots[slot] != emptySlot)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = static_cast<uint32_t>(i + 1);
+    }
+}
+
 void Dictionary::compactIfSparse()
 {
-    size_t holes = m_entries.size() - m_index.size();
-    if (holes < 16 || holes < m_index.size())
+    size_t holes = m_entries.size() - m_live;
+    if (holes < 16 || holes < m_live)
         return;
     std::vector<Entry> live;
-    live.reserve(m_index.size());
+    live.reserve(m_live);
     for (auto& entry : m_entries) {
-        if (entry.removed)
-            continue;
-        m_index.find(entry.key)->second = live.size();
-        live.push_back(std::move(entry));
+        if (!entry.removed)
+            live.push_back(std::move(entry));
     }
     m_entries = std::move(live);
+    rebuildIndex();
 }
 
 void Dictionary::clear()
 {
+    // Emptied before the entries go: releasing a key or a value may run
+    // code that reads this Dictionary.
+    std::vector<Entry> entries = std::move(m_entries);
     m_entries.clear();
-    m_index.clear();
+    m_slots.clear();
+    m_shift = 64;
+    m_live = 0;
+    m_removedSlots = 0;
 }
 
 std::vector<Value> Dictionary::keys() const
 {
     std::vector<Value> result;
-    result.reserve(m_index.size());
+    result.reserve(m_live);
     for (auto& entry : m_entries) {
         if (!entry.removed)
             result.push_back(entry.key);

@@ -2,7 +2,7 @@
 
 #include "runtime/script/Object.h"
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 namespace runtime {
@@ -24,7 +24,7 @@ public:
     bool has(const Value& key) const;
     // `delete dict[key]`; false when there was no entry.
     bool remove(const Value& key);
-    size_t size() const { return m_index.size(); }
+    size_t size() const { return m_live; }
     // The keys in insertion order (`for (var k in dict)`); a snapshot, so
     // the Dictionary may change while the caller walks it.
     std::vector<Value> keys() const;
@@ -55,15 +55,35 @@ private:
     struct Entry {
         Value key;
         Value value;
+        size_t hash = 0;
         bool removed = false;
     };
 
+    // The index: a table of positions in m_entries, probed linearly from
+    // the slot the key's hash picks, kept at most half full with the slots
+    // of removed keys counted. Its size is a power of two, so that a slot
+    // is picked by the hash's top bits rather than by a division.
+    static constexpr uint32_t emptySlot = 0;
+    static constexpr uint32_t removedSlot = UINT32_MAX;
+    // The slot holding the key, or noSlot.
+    static constexpr size_t noSlot = SIZE_MAX;
+    size_t findSlot(const Value& key, size_t hash) const;
+    size_t firstSlot(size_t hash) const { return static_cast<size_t>((hash * 0x9E3779B97F4A7C15u) >> m_shift); }
+    // Builds the table afresh for the live entries, with room for one more.
+    void rebuildIndex();
+    // Takes the key in the slot out of the index and releases its entry's
+    // key and value.
+    void removeAt(size_t slot);
     void compactIfSparse();
 
     // Entries in insertion order; removed ones stay as holes until
-    // compaction, so that removal does not shift the positions in m_index.
+    // compaction, so that removal does not shift the positions the slots
+    // hold (each holds its entry's position plus one).
     std::vector<Entry> m_entries;
-    std::unordered_map<Value, size_t, KeyHash, KeyEqual> m_index;
+    std::vector<uint32_t> m_slots;
+    unsigned m_shift = 64;
+    size_t m_live = 0;
+    size_t m_removedSlots = 0;
 };
 
 template<typename Predicate>
@@ -73,10 +93,7 @@ size_t Dictionary::removeIf(Predicate predicate)
     for (auto& entry : m_entries) {
         if (entry.removed || !predicate(static_cast<const Value&>(entry.key), static_cast<const Value&>(entry.value)))
             continue;
-        m_index.erase(entry.key);
-        entry.removed = true;
-        entry.key = Value();
-        entry.value = Value();
+        removeAt(findSlot(entry.key, entry.hash));
         ++removed;
     }
     if (removed)

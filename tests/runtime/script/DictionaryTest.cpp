@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace runtime;
 
@@ -83,6 +87,59 @@ TEST(Dictionary, EnumerationKeepsInsertionOrderThroughRemovals)
     EXPECT_EQ(dict.get(objects[0]).toString(), "kept in place");
     EXPECT_EQ(dict.get(objects[90]).toInt(), 90);
     EXPECT_TRUE(dict.get(objects[91]).isUndefined());
+}
+
+TEST(Dictionary, KeysComeAndGoInAnyOrderAsAMapOfThemWould)
+{
+    // Keys of several kinds set, overwritten, removed and set again in a
+    // scrambled order, through the index's growth, its removed slots and
+    // the compaction of the entries; a plain list of the live pairs is the
+    // reference.
+    std::vector<Value> keys;
+    for (int i = 0; i < 60; ++i) {
+        keys.push_back(Value(std::make_shared<Object>()));
+        keys.push_back(Value(i * 8));
+        keys.push_back(Value("key" + std::to_string(i)));
+    }
+    Dictionary dict;
+    std::vector<std::pair<Value, int>> model;
+    auto inModel = [&](const Value& key) {
+        return std::find_if(model.begin(), model.end(), [&](auto& entry) { return entry.first.strictEquals(key); });
+    };
+    uint32_t seed = 12345;
+    for (int step = 0; step < 4000; ++step) {
+        seed = seed * 1664525u + 1013904223u;
+        const Value& key = keys[(seed >> 8) % keys.size()];
+        const bool removing = (seed >> 4) % 3 == 0;
+        auto found = inModel(key);
+        if (removing) {
+            EXPECT_EQ(dict.remove(key), found != model.end());
+            if (found != model.end())
+                model.erase(found);
+        } else {
+            dict.set(key, step);
+            if (found != model.end())
+                found->second = step;
+            else
+                model.emplace_back(key, step);
+        }
+        if (step % 97 == 0 || step == 3999) {
+            ASSERT_EQ(dict.size(), model.size()) << "after step " << step;
+            std::vector<Value> order;
+            for (auto& [k, v] : model) {
+                order.push_back(k);
+                EXPECT_EQ(dict.get(k).toInt(), v);
+            }
+            EXPECT_EQ(dict.keys(), order);
+            for (const Value& k : keys)
+                EXPECT_EQ(dict.has(k), inModel(k) != model.end());
+        }
+    }
+    dict.clear();
+    EXPECT_EQ(dict.size(), 0u);
+    EXPECT_FALSE(dict.has(keys[0]));
+    dict.set(keys[0], 1);
+    EXPECT_EQ(dict.get(keys[0]).toInt(), 1);
 }
 
 TEST(Dictionary, RemovingAKeyReleasesIt)
