@@ -25,6 +25,7 @@ TweenBasePtr Timeline::insert(TweenBasePtr tween, const runtime::Value& time)
         if (m_weakSelf.expired())
             m_weakSelf = self<Timeline>();
         child.timeline = m_weakSelf;
+        child.timelineAddress = this;
     }
     child.cachedStartTime = time.toNumber() + child.delay();
     if (child.gc)

@@ -117,7 +117,7 @@ void TweenBase::complete(bool skipRender, bool suppressEvents)
     // Keep this tween alive through its callback: leaving the list may drop
     // the last reference the timeline held.
     auto protector = self<TweenBase>();
-    if (runtime::checked(timeline.lock()).autoRemoveChildren)
+    if (runtime::checked(liveTimeline()).autoRemoveChildren)
         setEnabled(false, false);
     else
         active = false;
@@ -150,8 +150,10 @@ bool TweenBase::setEnabled(bool enabled, bool ignoreTimeline)
         ++_disablings;
         // A tween in a list is in the one its timeline link names. The
         // caller holds this tween: the list's reference may be its last.
+        // Nothing is let go of before the unlink ends, so the timeline
+        // lives through it.
         if (!ignoreTimeline && !cachedOrphan)
-            runtime::checked(timeline.lock()).unlink(*this);
+            runtime::checked(liveTimeline()).unlink(*this);
     }
     return false;
 }

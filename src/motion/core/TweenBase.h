@@ -73,6 +73,9 @@ public:
     // The parent timeline, or null for the root timelines (and for a tween
     // whose timeline no longer exists).
     std::shared_ptr<Timeline> parentTimeline() const { return timeline.lock(); }
+    // The same without a reference taken, for a use that ends before any
+    // code runs that could let go of the timeline.
+    Timeline* liveTimeline() const { return timeline.expired() ? nullptr : timelineAddress; }
 
 protected:
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -87,6 +90,8 @@ public:
     runtime::ObjectPtr vars;
     // Kept when the tween leaves the child list, so that it can come back.
     std::weak_ptr<Timeline> timeline;
+    // The same timeline's address, set with it: read through liveTimeline.
+    Timeline* timelineAddress = nullptr;
     double cachedPauseTime = NaN;
     // The way back through the child list does not own (see nextNode).
     TweenBase* prevNode = nullptr;
