@@ -217,12 +217,15 @@ void Tween::prune()
 
 void Tween::construct(const Value& target, double duration, runtime::ObjectPtr vars)
 {
+    constructAs(self<Tween>(), target, duration, std::move(vars));
+}
+
+void Tween::constructAs(TweenPtr me, const Value& target, double duration, runtime::ObjectPtr vars)
+{
     plainTween = typeid(*this) == typeid(Tween);
     if (target.isNullish())
         throw runtime::Error("Cannot tween a null object.");
     const MakingSettings settings = adoptSettings(std::move(vars));
-    // Taken once, for the timeline's list and the registry.
-    TweenPtr me = self<Tween>();
     constructFrom(duration, settings, me);
 
     this->target = target;
@@ -290,7 +293,7 @@ TweenPtr Tween::make(const Value& target, double duration, runtime::ObjectPtr va
     auto* block = core::TweenBlock::create(room);
     auto tween = std::allocate_shared<Tween>(core::TweenBlock::Allocator<Tween>(block));
     tween->_block = block;
-    tween->construct(target, duration, std::move(vars));
+    tween->constructAs(tween, target, duration, std::move(vars));
     return tween;
 }
 

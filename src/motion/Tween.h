@@ -167,6 +167,9 @@ private:
     void holdDuringWrites(core::PropertyTweenPtr nodes);
     // A tween made in a block with room for its first property node.
     static TweenPtr make(const runtime::Value& target, double duration, runtime::ObjectPtr vars);
+    // The script constructor's work, for a tween whose reference the caller
+    // hands over (the timeline's list and the registry keep it).
+    void constructAs(TweenPtr me, const runtime::Value& target, double duration, runtime::ObjectPtr vars);
     // A property node, in this tween's block when it has room left.
     template<typename... Args>
     core::PropertyTweenPtr makeNode(Args&&... args);
