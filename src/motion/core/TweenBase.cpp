@@ -115,9 +115,13 @@ void TweenBase::complete(bool skipRender, bool suppressEvents)
         return;
     }
     // Keep this tween alive through its callback: leaving the list may drop
-    // the last reference the timeline held.
-    auto protector = self<TweenBase>();
-    if (runtime::checked(liveTimeline()).autoRemoveChildren)
+    // the last reference the timeline held. A timeline whose walk over its
+    // children is under way (the usual way here: the walk renders this
+    // tween) keeps the children that leave it to the walk's end, which
+    // comes after this returns.
+    Timeline& parent = runtime::checked(liveTimeline());
+    const TweenBasePtr protector = parent.m_walks > 0 ? nullptr : self<TweenBase>();
+    if (parent.autoRemoveChildren)
         setEnabled(false, false);
     else
         active = false;

@@ -549,6 +549,26 @@ TEST_F(TimelineTest, CompleteOnTheRootTimelineDisablesBeforeTheCallback)
     EXPECT_TRUE(seenDisabled);
 }
 
+TEST_F(TimelineTest, ChildThatOnlyItsListHoldsLivesThroughItsCompletionOutsideAWalk)
+{
+    // Completed by a direct call, not by its timeline's walk: leaving the
+    // list drops the list's reference, its last, before the callback runs.
+    auto timeline = runtime::make<ListTimeline>();
+    timeline->autoRemoveChildren = true;
+    TweenBase* child = nullptr;
+    bool seenLeft = false;
+    auto made = probe(4, timeline, { { "onComplete", runtime::closure([&] { seenLeft = child->gc && child->cachedOrphan; }) } });
+    child = made.get();
+    made->renderTime(4, false, false);
+    std::weak_ptr<TweenBase> watch = made;
+    made.reset();
+    ASSERT_FALSE(watch.expired());
+    child->complete(true);
+    EXPECT_TRUE(seenLeft);
+    EXPECT_TRUE(timeline->children().empty());
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(TimelineTest, SetEnabledAlwaysReturnsFalse)
 {
     auto timeline = runtime::make<Timeline>();
