@@ -148,17 +148,11 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase)
     auto protector = self<EventDispatcher>();
     event.m_currentTarget = protector;
     event.m_frameTarget = nullptr;
-    notifyListeners(event, Value(event.self()), capturePhase);
-}
-
-void EventDispatcher::notifyListeners(Event& event, const Value& eventValue, bool capturePhase)
-{
-    // Most dispatchers listen for one type (a frame's walk meets many
-    // such): one comparison answers without the search.
-    auto it = m_listeners.size() == 1 ? m_listeners.begin() : m_listeners.find(event.type());
-    if (it == m_listeners.end() || it->first != event.type())
-        return;
-    runListeners(*it->second, event, eventValue, capturePhase);
+    // Found again: the current target it replaced may have gone, and its
+    // release may have changed this object's listeners.
+    auto it = m_listeners.find(event.type());
+    if (it != m_listeners.end())
+        runListeners(*it->second, event, Value(event.self()), capturePhase);
 }
 
 void EventDispatcher::runListeners(const ListenerList& list, Event& event, const Value& eventValue, bool capturePhase)

@@ -37,16 +37,14 @@ public:
 
     // Runs this object's listeners for the event's type, as the event's
     // current target: the capturing ones when capturePhase is set, else the
-    // others. Used by dispatch and by the per-frame ENTER_FRAME pass. The
-    // event must be held by a shared pointer, since listeners receive it
-    // as a script value.
+    // others. Used by dispatch. The event must be held by a shared pointer,
+    // since listeners receive it as a script value.
     void notifyListeners(Event& event, bool capturePhase);
-    // The same for a caller that holds this object for the call, has made
-    // it the event's current target and passes the event as a script value
-    // it made once (the per-frame pass does, for every object and frame).
-    void notifyListeners(Event& event, const Value& eventValue, bool capturePhase);
-    // The same for the per-frame pass's ENTER_FRAME event, whose listeners
-    // are found without a search by type.
+    // The same for the per-frame pass's ENTER_FRAME event, with the bubbling
+    // phase's listeners, found without a search by type. The pass holds
+    // this object for the call, has made it the event's current target and
+    // passes the event as a script value it made once, for every object and
+    // frame.
     void notifyFrameListeners(Event& event, const Value& eventValue)
     {
         if (m_frameListeners)
@@ -87,6 +85,8 @@ private:
     // Points m_frameListeners at the map's ENTER_FRAME list again, after
     // any change of the map.
     void findFrameListeners();
+    // Runs the listeners of the list for the phase, this object being the
+    // event's current target and eventValue the event as a script value.
     void runListeners(const ListenerList& list, Event& event, const Value& eventValue, bool capturePhase);
 
     // Keeps a list that is being replaced or dropped alive to the end of
