@@ -37,7 +37,7 @@ TweenBase::MakingSettings TweenBase::adoptSettings(runtime::ObjectPtr settings)
     return MakingSettings(vars);
 }
 
-void TweenBase::constructFrom(double duration, const MakingSettings& settings, std::shared_ptr<TweenBase> self)
+void TweenBase::constructFrom(double duration, const MakingSettings& settings, std::shared_ptr<TweenBase> me)
 {
     cachedDuration = cachedTotalDuration = duration;
     const runtime::Value& delaySetting = settings[MakingSettings::delay];
@@ -63,7 +63,7 @@ void TweenBase::constructFrom(double duration, const MakingSettings& settings, s
     Timeline& parent = given ? *given
                              : *(settings[MakingSettings::useFrames].toBoolean() ? motion::Tween::rootFramesTimeline
                                                                                  : motion::Tween::rootTimeline);
-    parent.insert(self ? std::move(self) : this->self<TweenBase>(), runtime::Value(parent.cachedTotalTime));
+    parent.insert(me ? std::move(me) : self<TweenBase>(), runtime::Value(parent.cachedTotalTime));
 
     if (settings[MakingSettings::reversed].toBoolean())
         cachedReversed = true;

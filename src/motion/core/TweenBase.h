@@ -221,10 +221,10 @@ protected:
     // The script constructor in two steps: takes the settings object (a new
     // empty one for none; a wrapper's own `vars` entry for a wrapper) and
     // reads it, then does the rest with what it read. A subclass that
-    // holds this tween already hands it over as `self`, for the timeline's
-    // list.
+    // holds a reference to this tween already hands it over as `me`, for
+    // the timeline's list.
     MakingSettings adoptSettings(runtime::ObjectPtr settings);
-    void constructFrom(double duration, const MakingSettings& settings, std::shared_ptr<TweenBase> self = nullptr);
+    void constructFrom(double duration, const MakingSettings& settings, std::shared_ptr<TweenBase> me = nullptr);
 
     // A setting of the settings object, read by name; the null-reference
     // error when there is no settings object.
