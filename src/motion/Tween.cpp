@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace motion {
@@ -257,7 +258,7 @@ void Tween::constructAs(TweenPtr me, const Value& target, double duration, runti
             // the list: each element is read afresh, and the tween is held
             // while it stops.
             for (uint32_t i = 0; i < others->length(); ++i) {
-                core::TweenBase* other = tweenIn(others->elements()[i]);
+                core::TweenBase* other = tweenIn(std::as_const(*others).elements()[i]);
                 if (other && !other->gc) {
                     other->self<core::TweenBase>()->setEnabled(false, false);
                     stoppedAny = true;
@@ -565,7 +566,7 @@ void Tween::init()
     // The names as they stand before the walk (a plug-in may change the
     // settings): their texts copied into one buffer, on the stack when they
     // are few and short.
-    auto properties = settings.dynamicProperties();
+    const auto properties = settings.dynamicProperties();
     const size_t count = properties.size();
     size_t textSize = 0;
     for (const auto& property : properties)
@@ -593,7 +594,10 @@ void Tween::init()
         const std::string_view p(text + at, lengths[i]);
         if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
-        if (runtime::checked(plugins).hasProperty(p)) {
+        // A plain registry with nothing in it has no plug-in of any name.
+        const runtime::Object& pluginClasses = runtime::checked(plugins);
+        if ((typeid(pluginClasses) != typeid(runtime::Object) || !pluginClasses.dynamicProperties().empty())
+            && pluginClasses.hasProperty(p)) {
             // A plug-in class is a Function that makes a new instance.
             runtime::ObjectPtr plugin = invoke(plugins->getProperty(p), Value::null).asObject();
             Value onInitTween = runtime::getPropertyOf(Value(plugin), "onInitTween");

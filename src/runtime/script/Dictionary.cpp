@@ -38,6 +38,9 @@ size_t Dictionary::KeyHash::operator()(const Value& key) const
 
 bool Dictionary::KeyEqual::operator()(const Value& a, const Value& b) const
 {
+    // The usual key, an object, is its own entry's key: told by address.
+    if (a.type() == Value::Type::Object && b.type() == Value::Type::Object)
+        return a.objectAddress() == b.objectAddress();
     if (a.strictEquals(b))
         return true;
     // NaN is not strictly equal to itself, but a NaN key must be found again.
