@@ -29,12 +29,15 @@ void TweenBase::construct(double duration, runtime::ObjectPtr settings)
 TweenBase::MakingSettings TweenBase::adoptSettings(runtime::ObjectPtr settings)
 {
     vars = settings ? std::move(settings) : std::make_shared<runtime::Object>();
+    // One object returned on every path: it is made where the caller keeps
+    // it, not copied there.
     MakingSettings read(vars);
-    if (!read[MakingSettings::isTweenVars].toBoolean())
-        return read;
-    // A wrapper of settings hands over its own `vars` entry.
-    vars = vars->getProperty("vars").asObject();
-    return MakingSettings(vars);
+    if (read[MakingSettings::isTweenVars].toBoolean()) {
+        // A wrapper of settings hands over its own `vars` entry.
+        vars = vars->getProperty("vars").asObject();
+        read = MakingSettings(vars);
+    }
+    return read;
 }
 
 void TweenBase::constructFrom(double duration, const MakingSettings& settings, std::shared_ptr<TweenBase> me)

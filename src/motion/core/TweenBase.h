@@ -162,11 +162,7 @@ protected:
         {
             const runtime::Object& settings = runtime::checked(vars);
             if (typeid(settings) != typeid(runtime::Object)) [[unlikely]] {
-                m_read = std::make_unique<std::array<runtime::Value, N>>();
-                for (size_t i = 0; i < N; ++i) {
-                    (*m_read)[i] = settings.getProperty(names[i]);
-                    m_found[i] = &(*m_read)[i];
-                }
+                readByName(settings, names);
                 return;
             }
             for (const auto& [key, value] : settings.dynamicProperties()) {
@@ -195,6 +191,17 @@ protected:
         }
 
     private:
+        // Out of the way of the usual walk, which then stays small enough
+        // to be made part of its caller.
+        [[gnu::noinline, gnu::cold]] void readByName(const runtime::Object& settings, const std::string_view (&names)[N])
+        {
+            m_read = std::make_unique<std::array<runtime::Value, N>>();
+            for (size_t i = 0; i < N; ++i) {
+                (*m_read)[i] = settings.getProperty(names[i]);
+                m_found[i] = &(*m_read)[i];
+            }
+        }
+
         std::array<const runtime::Value*, N> m_found {};
         std::unique_ptr<std::array<runtime::Value, N>> m_read;
     };
