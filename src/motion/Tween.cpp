@@ -62,6 +62,23 @@ constexpr std::string_view reservedNames[] = {
     "useFrames", "yoyo",
 };
 
+// A setting read by name; a plain object's own entry is found without
+// the calls a read by name makes (a plain object declares no rows).
+Value plainSetting(const runtime::Object& settings, std::string_view name)
+{
+    if (typeid(settings) != typeid(runtime::Object))
+        return settings.getProperty(name);
+    for (const auto& [key, value] : settings.dynamicProperties()) {
+        if (key == name)
+            return value;
+    }
+    return Value();
+}
+
+// A shorter name is never reserved; most tweened properties (x, y, alpha)
+// are told without a call.
+constexpr size_t shortestReserved = std::ranges::min(reservedNames, {}, &std::string_view::size).size();
+
 }
 
 // The class initializer, in the order in which it sets the fields.
@@ -592,7 +609,7 @@ void Tween::init()
     }
     for (size_t i = 0, at = 0; i < count; at += lengths[i], ++i) {
         const std::string_view p(text + at, lengths[i]);
-        if (isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
+        if (p.size() >= shortestReserved && isReserved(p) && !(p == "timeScale" && target.as<core::TweenBase>()))
             continue;
         // A plain registry with nothing in it has no plug-in of any name.
         const runtime::Object& pluginClasses = runtime::checked(plugins);
@@ -626,7 +643,7 @@ void Tween::init()
                 continue;
             }
         }
-        Value end = settings.getProperty(p);
+        Value end = plainSetting(settings, p);
         runtime::ObjectPtr object = target.asObject();
         runtime::Object& targetObject = runtime::checked(object);
         // The row the node will write through also reads the start. A row

@@ -11,7 +11,7 @@
 
 namespace runtime {
 
-Value::Value(ObjectPtr o)
+Value::Value(ObjectPtr o) : m_data()
 {
     if (!o) {
         m_data = NullTag {};
@@ -23,7 +23,7 @@ Value::Value(ObjectPtr o)
         m_data = std::move(o);
 }
 
-Value::Value(FunctionPtr f)
+Value::Value(FunctionPtr f) : m_data()
 {
     if (f)
         m_data = std::move(f);
@@ -108,10 +108,8 @@ ObjectPtr Value::asObject() const
     return nullptr;
 }
 
-const Object* Value::objectAddress() const
+const Object* Value::functionAddress() const
 {
-    if (auto* o = std::get_if<ObjectPtr>(&m_data))
-        return o->get();
     if (auto* f = std::get_if<FunctionPtr>(&m_data))
         return f->get();
     return nullptr;

@@ -23,7 +23,7 @@ public:
     struct NullTag {};
     static constexpr NullTag null {};
 
-    Value() = default;
+    constexpr Value() : m_data() { }
     Value(NullTag) : m_data(NullTag {}) { }
     Value(bool b) : m_data(b) { }
     Value(int32_t i) : m_data(i) { }
@@ -47,6 +47,39 @@ public:
     Value(std::shared_ptr<T> f) : Value(std::static_pointer_cast<Function>(std::move(f))) { }
     // Avoid accidental conversions to bool.
     Value(const void*) = delete;
+
+    Value(const Value& other) { construct(other); }
+    Value(Value&& other) noexcept { construct(std::move(other)); }
+    Value& operator=(const Value& other)
+    {
+        if (this == &other)
+            return *this;
+        // Only a String's copy can throw; it is made before this value
+        // changes.
+        if (holdsNothingToRelease() && !other.isString()) {
+            construct(other);
+            return *this;
+        }
+        // Copied first: the other value may be owned through this one.
+        Value copy(other);
+        destroy();
+        construct(std::move(copy));
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        if (holdsNothingToRelease()) {
+            construct(std::move(other));
+            return *this;
+        }
+        Value taken(std::move(other));
+        destroy();
+        construct(std::move(taken));
+        return *this;
+    }
+    ~Value() { destroy(); }
 
     static Value undefined() { return Value(); }
 
@@ -116,7 +149,12 @@ public:
     FunctionPtr asFunction() const;
     // The object's address without taking a reference (identity tests,
     // hashing); null for any other value.
-    const Object* objectAddress() const;
+    const Object* objectAddress() const
+    {
+        if (const ObjectPtr* o = std::get_if<ObjectPtr>(&m_data))
+            return o->get();
+        return functionAddress();
+    }
     template<typename T>
     std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(asObject()); }
 
@@ -137,9 +175,12 @@ public:
 
 private:
     double otherToNumber() const;
+    // The Function's address, for objectAddress: Function is not complete
+    // here.
+    const Object* functionAddress() const;
 
     struct NotAFunction {};
-    Value(ObjectPtr o, NotAFunction)
+    Value(ObjectPtr o, NotAFunction) : m_data()
     {
         if (o)
             m_data = std::move(o);
@@ -147,7 +188,76 @@ private:
             m_data = NullTag {};
     }
 
-    std::variant<std::monostate, NullTag, bool, int32_t, uint32_t, double, std::string, ObjectPtr, FunctionPtr> m_data;
+    using Data = std::variant<std::monostate, NullTag, bool, int32_t, uint32_t, double, std::string, ObjectPtr, FunctionPtr>;
+
+    // Values are copied, moved and dropped all the time, mostly numbers,
+    // absent settings, objects and Functions. Those kinds take a branch of
+    // their own here rather than the jump through a table that the
+    // variant's own operations make, which a mix of kinds keeps
+    // mispredicting; the rest go through the variant.
+    bool holdsNothingToRelease() const { return m_data.index() < static_cast<size_t>(Type::String); }
+    // Makes m_data, which holds no live value yet, a copy of the other's.
+    void construct(const Value& other)
+    {
+        switch (static_cast<Type>(other.m_data.index())) {
+        case Type::Undefined:
+            std::construct_at(&m_data);
+            return;
+        case Type::Number:
+            std::construct_at(&m_data, std::in_place_index<5>, *std::get_if<double>(&other.m_data));
+            return;
+        case Type::Object:
+            std::construct_at(&m_data, std::in_place_index<7>, *std::get_if<ObjectPtr>(&other.m_data));
+            return;
+        case Type::Function:
+            std::construct_at(&m_data, std::in_place_index<8>, *std::get_if<FunctionPtr>(&other.m_data));
+            return;
+        default:
+            std::construct_at(&m_data, other.m_data);
+            return;
+        }
+    }
+    void construct(Value&& other)
+    {
+        switch (static_cast<Type>(other.m_data.index())) {
+        case Type::Undefined:
+            std::construct_at(&m_data);
+            return;
+        case Type::Number:
+            std::construct_at(&m_data, std::in_place_index<5>, *std::get_if<double>(&other.m_data));
+            return;
+        case Type::Object:
+            std::construct_at(&m_data, std::in_place_index<7>, std::move(*std::get_if<ObjectPtr>(&other.m_data)));
+            return;
+        case Type::Function:
+            std::construct_at(&m_data, std::in_place_index<8>, std::move(*std::get_if<FunctionPtr>(&other.m_data)));
+            return;
+        default:
+            std::construct_at(&m_data, std::move(other.m_data));
+            return;
+        }
+    }
+    // Ends the live value; m_data holds none afterwards. A kind with
+    // nothing to release needs nothing done.
+    void destroy()
+    {
+        switch (static_cast<Type>(m_data.index())) {
+        case Type::Object:
+            std::destroy_at(std::get_if<ObjectPtr>(&m_data));
+            return;
+        case Type::Function:
+            std::destroy_at(std::get_if<FunctionPtr>(&m_data));
+            return;
+        default:
+            if (!holdsNothingToRelease())
+                std::destroy_at(&m_data);
+            return;
+        }
+    }
+
+    union {
+        Data m_data;
+    };
 };
 
 // Conversions shared by Value and by code that holds plain C++ numbers.

@@ -204,3 +204,41 @@ TEST(Value, ObjectsPrintAsTheRuntimeDoes)
     EXPECT_EQ(Value().toString(), "undefined");
     EXPECT_EQ(Value(Value::null).toString(), "null");
 }
+
+TEST(Value, CopiesMovesAndAssignmentsKeepEveryKindAndItsReferences)
+{
+    auto object = std::make_shared<Object>();
+    auto function = closure([] { });
+    const Value kinds[] = { Value(), Value(Value::null), Value(true), Value(-3), Value(7u), Value(2.5), Value("short"),
+                            Value("a text too long to sit inside the string itself"), Value(object), Value(function) };
+    const long objectRefs = object.use_count();
+    const long functionRefs = function.use_count();
+    auto same = [](const Value& a, const Value& b) {
+        return a.type() == b.type() && (a.strictEquals(b) || a.isUndefined() || a.isNull());
+    };
+    for (const Value& from : kinds) {
+        Value copied(from);
+        EXPECT_TRUE(same(copied, from)) << typeName(from.type());
+        Value moved(std::move(copied));
+        EXPECT_TRUE(same(moved, from)) << typeName(from.type());
+        for (const Value& to : kinds) {
+            Value assigned(from);
+            assigned = to;
+            EXPECT_TRUE(same(assigned, to)) << typeName(from.type()) << " = " << typeName(to.type());
+            Value moveAssigned(from);
+            moveAssigned = Value(to);
+            EXPECT_TRUE(same(moveAssigned, to)) << typeName(from.type()) << " = " << typeName(to.type());
+            const Value& itself = assigned;
+            assigned = itself;
+            EXPECT_TRUE(same(assigned, to)) << typeName(to.type()) << " assigned to itself";
+        }
+    }
+    EXPECT_EQ(object.use_count(), objectRefs);
+    EXPECT_EQ(function.use_count(), functionRefs);
+
+    // The value assigned may live inside what the target lets go of.
+    Value holder(Array::of({ Value("the only copy of this text, inside the array") }));
+    const Value& inside = std::static_pointer_cast<Array>(holder.asObject())->elements()[0];
+    holder = inside;
+    EXPECT_EQ(holder.toString(), "the only copy of this text, inside the array");
+}
