@@ -8,6 +8,9 @@ namespace runtime {
 
 size_t Dictionary::KeyHash::operator()(const Value& key) const
 {
+    // Objects first, the usual keys, by a branch of their own.
+    if (key.isObject())
+        return std::hash<const void*>()(key.objectAddress());
     switch (key.type()) {
     case Value::Type::Undefined:
         return 0x9e3779b97f4a7c15ull;
