@@ -99,10 +99,8 @@ std::string Value::toString() const
     return {};
 }
 
-ObjectPtr Value::asObject() const
+ObjectPtr Value::functionAsObject() const
 {
-    if (auto* o = std::get_if<ObjectPtr>(&m_data))
-        return *o;
     if (auto* f = std::get_if<FunctionPtr>(&m_data))
         return *f;
     return nullptr;
@@ -112,13 +110,6 @@ const Object* Value::functionAddress() const
 {
     if (auto* f = std::get_if<FunctionPtr>(&m_data))
         return f->get();
-    return nullptr;
-}
-
-FunctionPtr Value::asFunction() const
-{
-    if (auto* f = std::get_if<FunctionPtr>(&m_data))
-        return *f;
     return nullptr;
 }
 

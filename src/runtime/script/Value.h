@@ -145,8 +145,18 @@ public:
     std::string toString() const;
 
     // The object (or Function, which is an object too); null for any other value.
-    ObjectPtr asObject() const;
-    FunctionPtr asFunction() const;
+    ObjectPtr asObject() const
+    {
+        if (const ObjectPtr* o = std::get_if<ObjectPtr>(&m_data))
+            return *o;
+        return functionAsObject();
+    }
+    FunctionPtr asFunction() const
+    {
+        if (const FunctionPtr* f = std::get_if<FunctionPtr>(&m_data))
+            return *f;
+        return nullptr;
+    }
     // The object's address without taking a reference (identity tests,
     // hashing); null for any other value.
     const Object* objectAddress() const
@@ -175,9 +185,10 @@ public:
 
 private:
     double otherToNumber() const;
-    // The Function's address, for objectAddress: Function is not complete
-    // here.
+    // The held Function as an object, else null, for objectAddress and
+    // asObject: Function is not complete here.
     const Object* functionAddress() const;
+    ObjectPtr functionAsObject() const;
 
     struct NotAFunction {};
     Value(ObjectPtr o, NotAFunction) : m_data()
