@@ -207,44 +207,28 @@ private:
     // variant's own operations make, which a mix of kinds keeps
     // mispredicting; the rest go through the variant.
     bool holdsNothingToRelease() const { return m_data.index() < static_cast<size_t>(Type::String); }
-    // Makes m_data, which holds no live value yet, a copy of the other's.
-    void construct(const Value& other)
+    // Makes m_data, which holds no live value yet, the other's value:
+    // copied from a value that stays, moved from one that goes.
+    template<typename V>
+    void construct(V&& other)
     {
-        switch (static_cast<Type>(other.m_data.index())) {
+        auto&& data = std::forward<V>(other).m_data;
+        using Held = decltype(data);
+        switch (static_cast<Type>(data.index())) {
         case Type::Undefined:
             std::construct_at(&m_data);
             return;
         case Type::Number:
-            std::construct_at(&m_data, std::in_place_index<5>, *std::get_if<double>(&other.m_data));
+            std::construct_at(&m_data, std::in_place_index<5>, *std::get_if<double>(&data));
             return;
         case Type::Object:
-            std::construct_at(&m_data, std::in_place_index<7>, *std::get_if<ObjectPtr>(&other.m_data));
+            std::construct_at(&m_data, std::in_place_index<7>, std::get<7>(std::forward<Held>(data)));
             return;
         case Type::Function:
-            std::construct_at(&m_data, std::in_place_index<8>, *std::get_if<FunctionPtr>(&other.m_data));
+            std::construct_at(&m_data, std::in_place_index<8>, std::get<8>(std::forward<Held>(data)));
             return;
         default:
-            std::construct_at(&m_data, other.m_data);
-            return;
-        }
-    }
-    void construct(Value&& other)
-    {
-        switch (static_cast<Type>(other.m_data.index())) {
-        case Type::Undefined:
-            std::construct_at(&m_data);
-            return;
-        case Type::Number:
-            std::construct_at(&m_data, std::in_place_index<5>, *std::get_if<double>(&other.m_data));
-            return;
-        case Type::Object:
-            std::construct_at(&m_data, std::in_place_index<7>, std::move(*std::get_if<ObjectPtr>(&other.m_data)));
-            return;
-        case Type::Function:
-            std::construct_at(&m_data, std::in_place_index<8>, std::move(*std::get_if<FunctionPtr>(&other.m_data)));
-            return;
-        default:
-            std::construct_at(&m_data, std::move(other.m_data));
+            std::construct_at(&m_data, std::forward<Held>(data));
             return;
         }
     }
