@@ -1,5 +1,6 @@
 #include "motion/Tween.h"
 
+#include "runtime/display/EnterFrame.h"
 #include "runtime/player/Clock.h"
 #include "runtime/script/Errors.h"
 #include "runtime/script/ScriptWorld.h"
@@ -174,7 +175,9 @@ void Tween::initClass()
     rootTimeline->autoRemoveChildren = true;
     rootFramesTimeline->autoRemoveChildren = true;
     // _shape is never on the display list; the player still sends it
-    // ENTER_FRAME. The listener stays for the life of the process.
+    // ENTER_FRAME. The listener stays for the life of the process, and so
+    // does the shape: the frames may hold it.
+    runtime::EnterFrame::instance().holdWhileListening(*_shape);
     _shape->addEventListener(runtime::Event::ENTER_FRAME, std::make_shared<Driver>(), false, 0, true);
     if (!overwriteManager) {
         auto manager = std::make_shared<runtime::Object>();

@@ -113,8 +113,10 @@ private:
     bool m_scriptTransform = false;
     std::string m_name;
     DisplayObjectContainer* m_parent = nullptr;
-    // Whether the ENTER_FRAME registry holds this object.
+    // Whether the ENTER_FRAME registry holds this object, and whether it
+    // holds it strongly.
     bool m_inEnterFrame = false;
+    bool m_heldWhileListening = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -23,7 +23,16 @@ void EnterFrame::add(const std::shared_ptr<DisplayObject>& object)
         return;
     object->m_inEnterFrame = true;
     keepSnapshot();
-    m_objects.push_back(object);
+    m_objects.push_back({ object, object->m_heldWhileListening ? object : nullptr });
+}
+
+void EnterFrame::holdWhileListening(DisplayObject& object)
+{
+    object.m_heldWhileListening = true;
+    for (Entry& entry : m_objects) {
+        if (auto locked = entry.object.lock(); locked.get() == &object)
+            entry.held = std::move(locked);
+    }
 }
 
 void EnterFrame::remove(DisplayObject* object)
@@ -33,10 +42,15 @@ void EnterFrame::remove(DisplayObject* object)
     object->m_inEnterFrame = false;
     keepSnapshot();
     // Entries of objects that are already gone go too (an object being
-    // destroyed no longer locks either).
-    std::erase_if(m_objects, [object](const std::weak_ptr<DisplayObject>& entry) {
-        auto locked = entry.lock();
-        return !locked || locked.get() == object;
+    // destroyed no longer locks either). A held object is let go of once
+    // the set is whole again: its destruction may reach the registry.
+    std::shared_ptr<DisplayObject> released;
+    std::erase_if(m_objects, [object, &released](Entry& entry) {
+        auto locked = entry.object.lock();
+        const bool leaving = !locked || locked.get() == object;
+        if (leaving && entry.held)
+            released = std::move(entry.held);
+        return leaving;
     });
 }
 
@@ -73,7 +87,8 @@ void EnterFrame::dispatch()
     for (size_t i = 0; i < count; ++i) {
         // Each object is asked again at its turn: one that is gone, or whose
         // listener went away before then, gets nothing.
-        std::shared_ptr<EventDispatcher> object = (m_snapshotTaken ? m_snapshot : m_objects)[i].lock();
+        const Entry& entry = (m_snapshotTaken ? m_snapshot : m_objects)[i];
+        std::shared_ptr<EventDispatcher> object = entry.held ? std::shared_ptr<EventDispatcher>(entry.held) : entry.object.lock();
         if (!object)
             continue;
         event.m_frameTarget = object.get();

@@ -278,3 +278,31 @@ TEST_F(EnterFrameTest, TheEventNamesEachObjectAtItsTurnAndNoneAfterThePass)
     EXPECT_FALSE(kept->currentTarget());
     EXPECT_TRUE(kept->getProperty("target").isNull());
 }
+
+TEST_F(EnterFrameTest, ObjectHeldWhileItListensOutlivesItsOwnerUntilItsListenersGo)
+{
+    // Held before it starts listening, or while it listens.
+    for (bool holdFirst : { true, false }) {
+        auto held = walker("held");
+        std::weak_ptr<Walker> watch = held;
+        if (holdFirst)
+            EnterFrame::instance().holdWhileListening(*held);
+        held->start();
+        if (!holdFirst)
+            EnterFrame::instance().holdWhileListening(*held);
+        // On its second turn the object stops listening, in the middle of
+        // the pass; it goes once the pass is over.
+        int turns = 0;
+        held->addEventListener(Event::ENTER_FRAME, closure([&] {
+            if (++turns == 2)
+                watch.lock()->removeAllEventListeners();
+        }));
+        held.reset();
+        EXPECT_FALSE(watch.expired());
+        EXPECT_EQ(frame(), (Labels { "held" }));
+        EXPECT_EQ(frame(), (Labels { "held" }));
+        EXPECT_TRUE(watch.expired()) << holdFirst;
+        EXPECT_EQ(EnterFrame::instance().size(), 0u);
+        EXPECT_EQ(frame(), Labels {});
+    }
+}
