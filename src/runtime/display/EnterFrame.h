@@ -13,11 +13,11 @@ class Event;
 
 // The display objects that listen for ENTER_FRAME, on the display list or
 // off it, held weakly (unless asked otherwise) in the order they started
-// listening. Each frame the
-// player walks a snapshot and sends ENTER_FRAME to each object that still
-// listens at its turn; objects that start listening during the pass wait
-// for the next frame. The snapshot is only taken when the set changes
-// during a pass; once its buffers have grown, a pass allocates nothing.
+// listening. Each frame the player walks a snapshot and sends ENTER_FRAME
+// to each object that still listens at its turn; objects that start
+// listening during the pass wait for the next frame. The snapshot is only
+// taken when the set changes during a pass; once its buffers have grown, a
+// pass allocates nothing.
 class EnterFrame {
 public:
     static EnterFrame& instance();
