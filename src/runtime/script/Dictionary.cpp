@@ -129,9 +129,14 @@ void Dictionary::removeAt(size_t slot)
 
 void Dictionary::rebuildIndex()
 {
+    // At most a quarter full afterwards, the next key counted, so that a
+    // quarter of the table's size in new keys and removals goes by before
+    // the next rebuild. Sized only to stay under half full, a Dictionary of
+    // 4,096 keys in which a key was removed and set again rebuilt its whole
+    // table at every set.
     size_t size = 8;
     unsigned shift = 61;
-    while (size < 2 * (m_live + 1)) {
+    while (size < 4 * (m_live + 1)) {
         size *= 2;
         --shift;
     }

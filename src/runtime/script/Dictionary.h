@@ -69,7 +69,8 @@ private:
     static constexpr size_t noSlot = SIZE_MAX;
     size_t findSlot(const Value& key, size_t hash) const;
     size_t firstSlot(size_t hash) const { return static_cast<size_t>((hash * 0x9E3779B97F4A7C15u) >> m_shift); }
-    // Builds the table afresh for the live entries, with room for one more.
+    // Builds the table afresh for the live entries, with room for one more
+    // and for as many changes again before the next rebuild.
     void rebuildIndex();
     // Takes the key in the slot out of the index and releases its entry's
     // key and value.
