@@ -191,8 +191,8 @@ protected:
         }
 
     private:
-        // Out of the way of the usual walk, which then stays small enough
-        // to be made part of its caller.
+        // Out of line and marked cold: a read of a plain object, the usual
+        // one, runs none of it.
         [[gnu::noinline, gnu::cold]] void readByName(const runtime::Object& settings, const std::string_view (&names)[N])
         {
             m_read = std::make_unique<std::array<runtime::Value, N>>();
